@@ -7,20 +7,26 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "solvers/Quadratic.h"
+#include "solvers/QuadraticPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace morvela {
 
-QuadraticHandlers::QuadraticHandlers(QWidget *window, Services &services)
-    : QObject(window), m_services(services), m_e(control<QLineEdit>(window, "e")),
-      m_f(control<QLineEdit>(window, "f")), m_z(control<QLineEdit>(window, "z")),
-      m_x1gen(control<QLabel>(window, "x1gen")), m_x2gen(control<QLabel>(window, "x2gen")) {
-    connectClick(control<QPushButton>(window, "Command25"), this, &QuadraticHandlers::Command25_Click);
-    connectClick(control<QPushButton>(window, "Command24"), this, &QuadraticHandlers::Command24_Click);
+QuadraticHandlers::QuadraticHandlers(QWidget *page, Services &services)
+    : QObject(page), m_services(services), m_e(control<QLineEdit>(page, quadraticpage::E)),
+      m_f(control<QLineEdit>(page, quadraticpage::F)), m_z(control<QLineEdit>(page, quadraticpage::Z)),
+      m_x1Result(control<QLabel>(page, quadraticpage::X1Result)),
+      m_x2Result(control<QLabel>(page, quadraticpage::X2Result)) {
+    connectClick(control<QPushButton>(page, quadraticpage::SolveButton), this,
+                 &QuadraticHandlers::Command25_Click);
+    connectClick(control<QPushButton>(page, quadraticpage::ClearButton), this,
+                 &QuadraticHandlers::Command24_Click);
 }
 
 // "计算": the warning when there is no real root; otherwise each root that has a value replaces its
@@ -28,13 +34,13 @@ QuadraticHandlers::QuadraticHandlers(QWidget *window, Services &services)
 void QuadraticHandlers::Command25_Click() {
     const QuadraticSolution solution = SolveQuadratic(m_e->text(), m_f->text(), m_z->text());
     if (solution.noRealRoot) {
-        m_services.dialogs.InfoBox(QStringLiteral("此方程无实数解！"), InfoIcon::Information);
+        m_services.dialogs.InfoBox(u"此方程无实数解！"_s, InfoIcon::Information);
         return;
     }
     if (solution.x1)
-        m_x1gen->setText(NumberText(*solution.x1));
+        m_x1Result->setText(NumberText(*solution.x1));
     if (solution.x2)
-        m_x2gen->setText(NumberText(*solution.x2));
+        m_x2Result->setText(NumberText(*solution.x2));
 }
 
 // "清空": after an OK, the three boxes and then the two roots are emptied (x1fgen and x2fgen are never
@@ -44,8 +50,8 @@ void QuadraticHandlers::Command24_Click() {
         return;
     for (QLineEdit *box : {m_e, m_f, m_z})
         box->setText(QString());
-    m_x1gen->setText(QString());
-    m_x2gen->setText(QString());
+    m_x1Result->setText(QString());
+    m_x2Result->setText(QString());
 }
 
 } // namespace morvela
