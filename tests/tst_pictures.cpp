@@ -169,8 +169,24 @@ private Q_SLOTS:
         QCOMPARE_LT(qBlue(band), 120);
     }
 
-    // The generator draws the same bytes on every run: a fresh run matches the committed files, and the
-    // program carries exactly the committed pictures.
+    static bool sameUpToRounding(const QImage &a, const QImage &b) {
+        if (a.isNull() || b.isNull() || a.size() != b.size())
+            return false;
+        const QImage x = a.convertToFormat(QImage::Format_ARGB32),
+                     y = b.convertToFormat(QImage::Format_ARGB32);
+        for (int row = 0; row < x.height(); ++row)
+            for (int col = 0; col < x.width(); ++col) {
+                const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+                if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 1 || qAlpha(p) != qAlpha(q))
+                    return false;
+            }
+        return true;
+    }
+
+    // The generator draws the same pictures on every run: a fresh run matches the committed files (the
+    // bitmaps byte for byte, the PNG icons pixel for pixel to within a rounding step), and the program
+    // carries exactly the committed pictures.
     void generatorRedrawsTheCommittedFiles() {
 #ifndef MORVELA_PICTUREGEN
         QSKIP("the picture generator is not built");
@@ -192,7 +208,17 @@ private Q_SLOTS:
                 QFile drawn(out.filePath(path)), kept(committed.filePath(path));
                 QVERIFY(drawn.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
                 const QByteArray keptBytes = kept.readAll();
-                QVERIFY2(drawn.readAll() == keptBytes, qPrintable(path + u" differs when redrawn"_s));
+                const QByteArray drawnBytes = drawn.readAll();
+                if (name.endsWith(u".png"_s)) {
+                    // A PNG's compressed bytes follow the machine's zlib, and a few half-transparent edge
+                    // pixels of the icons came out one step apart on another machine with the same Qt (the
+                    // painter's rounding of blended colours): the icons are compared pixel by pixel, each
+                    // colour channel to within one step, alpha exactly.
+                    QVERIFY2(sameUpToRounding(QImage::fromData(drawnBytes), QImage::fromData(keptBytes)),
+                             qPrintable(path + u" differs when redrawn"_s));
+                } else {
+                    QVERIFY2(drawnBytes == keptBytes, qPrintable(path + u" differs when redrawn"_s));
+                }
                 if (QFile::exists(u":/"_s + path))
                     QVERIFY2(resourceBytes(u":/"_s + path) == keptBytes, qPrintable(path + u" is stale"_s));
             }
