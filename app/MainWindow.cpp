@@ -21,6 +21,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace morvela {
 
@@ -102,6 +103,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     }
     case ControlKind::TextBox: {
         auto *box = new QLineEdit(page);
+        // No limit of its own: Qt would cut a pasted text at 32,767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setValidator(new SingleLineValidator(box));
         box->setText(entry.text);
         box->setCursorPosition(0);
