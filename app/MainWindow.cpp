@@ -56,6 +56,18 @@ void applyColours(QWidget *widget, Colours colours) {
     widget->setPalette(palette);
 }
 
+// A text box is disabled only behind a message box, where the window keeps its looks (the modal guard
+// draws the disabled window in its inactive colours). The Windows style, though, fills a disabled box with
+// a grey of its own unless the box's palette names its background; so each box names it, as it already
+// was, and behind a box as when inactive.
+void keepBackgroundWhenDisabled(QWidget *box) {
+    QPalette palette = box->palette();
+    palette.setBrush(QPalette::Active, QPalette::Base, palette.brush(QPalette::Active, QPalette::Base));
+    palette.setBrush(QPalette::Inactive, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
+    palette.setBrush(QPalette::Disabled, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
+    box->setPalette(palette);
+}
+
 // A single-line box holds one line, as the system's own single-line box does: of a text that comes in
 // with line breaks (pasted, dropped) only its first line is taken; what the box held stays. Without
 // this a pasted break would stay in the box and split an exported line.
@@ -144,6 +156,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     if (!entry.accessibleName.isEmpty())
         widget->setAccessibleName(entry.accessibleName);
     applyColours(widget, entry.colours);
+    if (entry.kind == ControlKind::TextBox || entry.kind == ControlKind::MultiLineTextBox)
+        keepBackgroundWhenDisabled(widget);
     if (!entry.shown)
         widget->setVisible(false);
     else if (page->isVisible())
@@ -159,8 +173,12 @@ bool takesFocus(ControlKind kind) {
 } // namespace
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
+    // A title with the system menu, minimize and close, no maximize button; on Windows also a thin frame
+    // that cannot be dragged to another size (the window is held at one size besides, which X11 window
+    // managers read as "not resizable").
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
     installFontSubstitutions();
     installAccessibleInterfaces();
