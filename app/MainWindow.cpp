@@ -5,6 +5,7 @@
 #include "app/ControlInventory.h"
 #include "app/Fonts.h"
 #include "app/PictureLabel.h"
+#include "app/QtTranslation.h"
 #include "app/StatusBar.h"
 #include "app/TabControl.h"
 #include "common/AppTexts.h"
@@ -182,6 +183,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
       m_services(services) {
     installFontSubstitutions();
     installAccessibleInterfaces();
+    installQtTranslation();
     setWindowTitle(AppTitle);
     // The program's icon, already loaded when main() set it for the whole application.
     const QIcon programIcon = QGuiApplication::windowIcon();
