@@ -5,6 +5,7 @@
 #include "app/ControlInventory.h"
 #include "app/Fonts.h"
 #include "app/PictureLabel.h"
+#include "app/QtTranslation.h"
 #include "app/StatusBar.h"
 #include "app/TabControl.h"
 #include "common/AppTexts.h"
@@ -21,6 +22,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace morvela {
 
@@ -53,6 +55,18 @@ void applyColours(QWidget *widget, Colours colours) {
         break;
     }
     widget->setPalette(palette);
+}
+
+// A text box is disabled only behind a message box, where the window keeps its looks (the modal guard
+// draws the disabled window in its inactive colours). The Windows style, though, fills a disabled box with
+// a grey of its own unless the box's palette names its background; so each box names it, as it already
+// was, and behind a box as when inactive.
+void keepBackgroundWhenDisabled(QWidget *box) {
+    QPalette palette = box->palette();
+    palette.setBrush(QPalette::Active, QPalette::Base, palette.brush(QPalette::Active, QPalette::Base));
+    palette.setBrush(QPalette::Inactive, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
+    palette.setBrush(QPalette::Disabled, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
+    box->setPalette(palette);
 }
 
 // A single-line box holds one line, as the system's own single-line box does: of a text that comes in
@@ -102,6 +116,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     }
     case ControlKind::TextBox: {
         auto *box = new QLineEdit(page);
+        // No limit of its own: Qt would cut a pasted text at 32,767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setValidator(new SingleLineValidator(box));
         box->setText(entry.text);
         box->setCursorPosition(0);
@@ -141,6 +157,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     if (!entry.accessibleName.isEmpty())
         widget->setAccessibleName(entry.accessibleName);
     applyColours(widget, entry.colours);
+    if (entry.kind == ControlKind::TextBox || entry.kind == ControlKind::MultiLineTextBox)
+        keepBackgroundWhenDisabled(widget);
     if (!entry.shown)
         widget->setVisible(false);
     else if (page->isVisible())
@@ -156,11 +174,16 @@ bool takesFocus(ControlKind kind) {
 } // namespace
 
 MainWindow::MainWindow(Services &services, QWidget *parent)
+    // A title with the system menu, minimize and close, no maximize button; on Windows also a thin frame
+    // that cannot be dragged to another size (the window is held at one size besides, which X11 window
+    // managers read as "not resizable").
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
     installFontSubstitutions();
     installAccessibleInterfaces();
+    installQtTranslation();
     setWindowTitle(AppTitle);
     // The program's icon, already loaded when main() set it for the whole application.
     const QIcon programIcon = QGuiApplication::windowIcon();

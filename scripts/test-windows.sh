@@ -19,6 +19,9 @@ unset LANGUAGE DISPLAY
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
 fi
+# With no X display, Wine's null display driver: the test program that shows the real window
+# (windows/tests/tst_nativewindow.cpp) gets native windows, kept in memory.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null 2>&1
 # One wine server for every test run (it stays in the foreground, so it is started in the background, away from
 # this script's output); it is stopped when the tests are done.
 wineserver --persistent </dev/null >/dev/null 2>&1 &

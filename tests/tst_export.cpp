@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 using namespace morvela;
 using namespace Qt::StringLiterals;
 
@@ -124,25 +126,36 @@ void ExportTest::failureKeepsEarlierFile() {
 }
 
 void ExportTest::warningNamesTheReason_data() {
+    QTest::addColumn<MemoryFileSystem::FailAt>("step");
     QTest::addColumn<FileFailure>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no drive") << FileFailure::NoDrive << u"找不到D盘"_s;
-    QTest::newRow("no permission") << FileFailure::NoPermission << u"没有写入该文件的权限"_s;
-    QTest::newRow("disk full") << FileFailure::DiskFull << u"空间不足"_s;
-    QTest::newRow("too large") << FileFailure::TooLarge << u"超出了系统允许的大小"_s;
-    QTest::newRow("bad name") << FileFailure::BadName << u"文件名"_s;
-    QTest::newRow("other") << FileFailure::Other << u"写入文件时出错"_s;
+    const QList<std::tuple<const char *, FileFailure, QString>> reasons{
+        {"no drive", FileFailure::NoDrive, u"找不到D盘"_s},
+        {"no permission", FileFailure::NoPermission, u"没有写入该文件的权限"_s},
+        {"disk full", FileFailure::DiskFull, u"空间不足"_s},
+        {"too large", FileFailure::TooLarge, u"超出了系统允许的大小"_s},
+        {"bad name", FileFailure::BadName, u"文件名"_s},
+        {"other", FileFailure::Other, u"写入文件时出错"_s},
+    };
+    // At creation, and at the first of several lines: the export stops there, and what it says is why
+    // that line failed (no later step may put a reason of its own in its place).
+    for (const auto &[name, kind, reason] : reasons) {
+        QTest::addRow("creating: %s", name) << MemoryFileSystem::FailAt::Create << kind << reason;
+        QTest::addRow("first line: %s", name) << MemoryFileSystem::FailAt::Write << kind << reason;
+    }
 }
 
 void ExportTest::warningNamesTheReason() {
+    QFETCH(MemoryFileSystem::FailAt, step);
     QFETCH(FileFailure, kind);
     QFETCH(QString, reason);
     FakeDialogs dialogs;
     MemoryFileSystem files;
-    files.failAt(MemoryFileSystem::FailAt::Create, kind);
+    files.failAt(step, kind, 1);
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
-    runExport(dialogs, files, job(files, events));
+    runExport(dialogs, files, job(files, events, {u"1"_s, u"2"_s, u"3"_s}));
+    QCOMPARE(dialogs.messages().size(), 1);
     const QString prompt = dialogs.messages().value(0);
     QVERIFY2(prompt.startsWith(u"保存失败！"_s), qPrintable(prompt));
     QVERIFY2(prompt.contains(reason), qPrintable(prompt));

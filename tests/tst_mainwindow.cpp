@@ -709,6 +709,9 @@ void MainWindowTest::windowFrame() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint); // no resizing frame on Windows
     QVERIFY(f.window.isWindow());
     const QRect screen = f.window.screen()->availableGeometry();
     QVERIFY(qAbs(f.window.geometry().center().x() - screen.center().x()) <= 1);

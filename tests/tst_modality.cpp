@@ -7,6 +7,7 @@
 #include "app/StatusBar.h"
 #include "common/AppTexts.h"
 #include "platform/Dialogs.h"
+#include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -144,6 +145,8 @@ private Q_SLOTS:
     void repeatedPressesAskTheHemisphereOnce();
     void theWindowIsAvailableAgainAfterTheBox();
     void theWindowKeepsItsLooksBehindTheBox();
+    void textBoxesKeepTheirLooksBehindTheBox_data();
+    void textBoxesKeepTheirLooksBehindTheBox();
 };
 
 void ModalityTest::nothingRunsBehindTheClearQuestion_data() {
@@ -331,6 +334,21 @@ void ModalityTest::theWindowKeepsItsLooksBehindTheBox() {
     for (qsizetype i = 0; i < parts.size(); ++i)
         QVERIFY2(behind.at(i) == before.at(i), qPrintable(parts.at(i)->objectName() + u" looks different"_s));
     QVERIFY2(captionsAsBefore, "the buttons' captions are greyed behind the box");
+}
+
+// Every kind of text box, with its text, looks as before while a page's question is up (a style may draw
+// a disabled box's background in a colour of its own).
+void ModalityTest::textBoxesKeepTheirLooksBehindTheBox_data() {
+    QTest::addColumn<int>("index");
+    const QList<QuestionPage> pages = pagesWithTextBoxes();
+    for (int i = 0; i < pages.size(); ++i)
+        QTest::newRow(pages.at(i).name) << i;
+}
+
+void ModalityTest::textBoxesKeepTheirLooksBehindTheBox() {
+    QFETCH(int, index);
+    const QStringList changed = textBoxesChangedBehindQuestion(pagesWithTextBoxes().at(index));
+    QVERIFY2(changed.isEmpty(), qPrintable(u"looks different behind the box: "_s + changed.join(u", ")));
 }
 
 QTEST_MAIN(ModalityTest)

@@ -141,6 +141,7 @@ void NumberFormsTest::lenient_data() {
     QTest::newRow("full-width small e") << u"１ｅ２"_s << 100.0;
     QTest::newRow("full-width plus") << u"＋７"_s << 7.0;
     QTest::newRow("ideographic spaces skipped") << u"\u3000１\u3000２"_s << 12.0;
+    QTest::newRow("ideographic space, ASCII digit") << u"\u30002"_s << 2.0;
     QTest::newRow("full-width comma ends the number") << u"１，５"_s << 1.0;
     QTest::newRow("full-width digits and 元") << u"１００元"_s << 100.0;
     QTest::newRow("full-width radix prefix") << u"＆ＨＦＦ"_s << 255.0;
@@ -270,6 +271,7 @@ void NumberFormsTest::strict_data() {
     QTest::newRow("full-width exponent") << u"１Ｅ３"_s << true << 1000.0;
     QTest::newRow("mixed widths") << u"1.５e-２"_s << true << 0.015;
     QTest::newRow("ideographic spaces around") << u"\u3000２\u3000"_s << true << 2.0;
+    QTest::newRow("ideographic space, ASCII digit") << u"\u30002"_s << true << 2.0;
     QTest::newRow("ideographic spaces only") << u"\u3000\u3000"_s << false << 0.0;
     QTest::newRow("ideographic space inside") << u"１\u3000２"_s << false << 0.0;
     QTest::newRow("full-width comma") << u"１，０００"_s << false << 0.0;
