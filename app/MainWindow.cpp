@@ -134,7 +134,7 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
         break;
     }
     case ControlKind::Label: {
-        auto *label = new QLabel(page);
+        auto *label = entry.isValue ? new ValueLabel(page) : new QLabel(page);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(false);
@@ -156,6 +156,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
         widget->setToolTip(entry.tooltip);
     if (!entry.accessibleName.isEmpty())
         widget->setAccessibleName(entry.accessibleName);
+    if (entry.decoration)
+        setSilentToAssistiveTools(widget);
     applyColours(widget, entry.colours);
     if (entry.kind == ControlKind::TextBox || entry.kind == ControlKind::MultiLineTextBox)
         keepBackgroundWhenDisabled(widget);
@@ -242,6 +244,16 @@ void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
             m_order.append({c.tabIndex, c.tabOrderWithin, widget});
             widget->installEventFilter(this); // to pass the focus on when it hides itself
         }
+        refuseEditsWhileDisabled(widget);
+    }
+    // Results are named by the captions beside them, which are built by now.
+    for (const ControlSpec &c : entry.controls) {
+        if (c.caption.isEmpty())
+            continue;
+        auto *value = page->findChild<ValueLabel *>(c.name, Qt::FindDirectChildrenOnly);
+        auto *caption = page->findChild<QLabel *>(c.caption, Qt::FindDirectChildrenOnly);
+        if (value && caption)
+            value->setCaption(caption);
     }
     if (entry.nested)
         buildTabControl(*entry.nested, page);

@@ -60,6 +60,23 @@ ControlSpec labelRow(const QString &name, const QString &text, const FontSpec &f
                       tabIndex);
 }
 
+ControlSpec valueLabelRow(const QString &name, const QString &caption, const FontSpec &font, Colours colours,
+                          bool shown, int left, int top, int width, int height, int tabIndex,
+                          const QString &accessibleName) {
+    ControlSpec c = controlRow(ControlKind::Label, name, {}, {}, font, colours, shown, left, top, width,
+                               height, tabIndex, accessibleName);
+    c.caption = caption;
+    c.isValue = true;
+    return c;
+}
+
+ControlSpec decorationRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
+                          bool shown, int left, int top, int width, int height, int tabIndex) {
+    ControlSpec c = labelRow(name, text, font, colours, shown, left, top, width, height, tabIndex);
+    c.decoration = true;
+    return c;
+}
+
 ControlSpec textBoxRow(const QString &name, const QString &text, const QString &tooltip, const FontSpec &font,
                        Colours colours, bool shown, int left, int top, int width, int height, int tabIndex,
                        const QString &accessibleName) {

@@ -66,6 +66,11 @@ struct ControlSpec {
     QString picture;        // a picture's resource
     QString
         accessibleName; // for controls whose text does not name them; none on a picture that only decorates
+    // A label that shows a value the handlers write (a result): the label beside it whose caption names
+    // it for assistive tools ("x=" for the x of a solution); empty when its accessible name names it.
+    QString caption;
+    bool isValue = false;
+    bool decoration = false; // drawn only for its looks (a brace): assistive tools leave it out
 };
 
 // Wires a page's handlers to its controls. It runs once, right after the page's controls are built,
@@ -106,6 +111,14 @@ ControlSpec buttonRow(const QString &name, const QString &text, const FontSpec &
                       bool shown, int left, int top, int width, int height, int tabIndex);
 ControlSpec labelRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
                      bool shown, int left, int top, int width, int height, int tabIndex);
+// A label that shows a value the handlers write, named for assistive tools by the caption of the label
+// `caption` beside it, or by `accessibleName` when it has no caption.
+ControlSpec valueLabelRow(const QString &name, const QString &caption, const FontSpec &font, Colours colours,
+                          bool shown, int left, int top, int width, int height, int tabIndex,
+                          const QString &accessibleName = {});
+// A label drawn only for its looks, which assistive tools leave out.
+ControlSpec decorationRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
+                          bool shown, int left, int top, int width, int height, int tabIndex);
 // A one-line text box; its accessible name is the given one, else its tooltip.
 ControlSpec textBoxRow(const QString &name, const QString &text, const QString &tooltip, const FontSpec &font,
                        Colours colours, bool shown, int left, int top, int width, int height, int tabIndex,

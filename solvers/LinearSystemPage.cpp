@@ -16,7 +16,7 @@ PageSpec linearSystemPage() {
             Page,
             {
                 backgroundRow(u"Image6"_s, u":/pictures/tools.bmp"_s, {}),
-                labelRow(u"Label10"_s, u"｛"_s, Kai48Bold, black, true, 0, 1320, 735, 975, 41),
+                decorationRow(u"Label10"_s, u"｛"_s, Kai48Bold, black, true, 0, 1320, 735, 975, 41),
                 textBoxRow(A, {}, u"请输入x的系数"_s, Kai14Bold, white, true, 840, 1320, 1575, 405, 32,
                            u"第一个方程：x的系数"_s),
                 labelRow(u"Label2"_s, u"x+"_s, Hei18Bold, black, true, 2520, 1320, 495, 375, 40),
@@ -35,11 +35,11 @@ PageSpec linearSystemPage() {
                            u"第二个方程：得数"_s),
                 buttonRow(SolveButton, u"计算"_s, Song12, face, true, 2640, 3360, 1095, 495, 26),
                 buttonRow(ClearButton, u"清空"_s, Song12, face, true, 3840, 3360, 1095, 495, 43),
-                labelRow(u"Label8"_s, u"｛"_s, Kai48Bold, black, true, 2760, 6120, 735, 975, 42),
+                decorationRow(u"Label8"_s, u"｛"_s, Kai48Bold, black, true, 2760, 6120, 735, 975, 42),
                 labelRow(u"Label6"_s, u"x="_s, Hei18Bold, black, true, 3600, 6120, 495, 375, 35),
-                labelRow(XResult, {}, Kai15Bold, black, true, 4080, 6120, 10575, 375, 34),
+                valueLabelRow(XResult, u"Label6"_s, Kai15Bold, black, true, 4080, 6120, 10575, 375, 34),
                 labelRow(u"Label7"_s, u"y="_s, Hei18Bold, black, true, 3600, 6600, 495, 375, 36),
-                labelRow(YResult, {}, Kai15Bold, black, true, 4080, 6600, 10575, 375, 33),
+                valueLabelRow(YResult, u"Label7"_s, Kai15Bold, black, true, 4080, 6600, 10575, 375, 33),
             },
             nullptr,
             [](QWidget *page, Services &services) { new LinearSystemHandlers(page, services); }};

@@ -12,6 +12,9 @@ PageSpec quadraticPage() {
     const auto black = Colours::TransparentBlackText;
     const auto white = Colours::BlackOnWhite;
     const auto face = Colours::ButtonFace;
+    // The two labels below the roots have no caption; they are named for assistive tools by their place.
+    const QString spare1 = u"备用结果一"_s;
+    const QString spare2 = u"备用结果二"_s;
     return {u"一元二次方程计算器"_s,
             Page,
             {
@@ -26,13 +29,13 @@ PageSpec quadraticPage() {
                            u"方程的得数"_s),
                 buttonRow(SolveButton, u"计算"_s, Song12, face, true, 2640, 3360, 1095, 495, 54),
                 buttonRow(ClearButton, u"清空"_s, Song12, face, true, 3840, 3360, 1095, 495, 53),
-                labelRow(u"Label15"_s, u"｛"_s, Kai48Bold, black, true, 2760, 6120, 735, 975, 55),
+                decorationRow(u"Label15"_s, u"｛"_s, Kai48Bold, black, true, 2760, 6120, 735, 975, 55),
                 labelRow(u"Label17"_s, u"x1="_s, Hei18Bold, black, true, 3600, 6120, 615, 375, 57),
-                labelRow(X1Result, {}, Kai15Bold, black, true, 4320, 6120, 10335, 375, 58),
+                valueLabelRow(X1Result, u"Label17"_s, Kai15Bold, black, true, 4320, 6120, 10335, 375, 58),
                 labelRow(u"Label16"_s, u"x2="_s, Hei18Bold, black, true, 3600, 6600, 615, 375, 56),
-                labelRow(X2Result, {}, Kai15Bold, black, true, 4320, 6600, 10335, 375, 59),
-                labelRow(X1Spare, {}, Kai15Bold, black, true, 4320, 6960, 10335, 375, 61),
-                labelRow(X2Spare, {}, Kai15Bold, black, true, 4320, 7440, 10335, 375, 60),
+                valueLabelRow(X2Result, u"Label16"_s, Kai15Bold, black, true, 4320, 6600, 10335, 375, 59),
+                valueLabelRow(X1Spare, {}, Kai15Bold, black, true, 4320, 6960, 10335, 375, 61, spare1),
+                valueLabelRow(X2Spare, {}, Kai15Bold, black, true, 4320, 7440, 10335, 375, 60, spare2),
             },
             nullptr,
             [](QWidget *page, Services &services) { new QuadraticHandlers(page, services); }};

@@ -5,9 +5,12 @@
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace morvela;
@@ -67,8 +70,10 @@ const QStringList Pages{u"WelcomePage"_s,    u"SchedulePage"_s,     u"DateQueryP
 // The pictures that carry something to read: the welcome words and the about page's emblem. Every other
 // picture only decorates its page.
 const QSet<QString> NamedPictures{u"Image1"_s, u"Image12"_s};
-const QStringList Decorations{u"Image2"_s, u"Image3"_s, u"Image4"_s, u"wbzt"_s,    u"ybzt"_s,   u"Image6"_s,
-                              u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s, u"Image11"_s};
+// The braces on the calculator pages are drawn only to group the rows they stand beside.
+const QStringList Decorations{u"Image2"_s,  u"Image3"_s,  u"Image4"_s, u"wbzt"_s,   u"ybzt"_s,
+                              u"Image6"_s,  u"Image7"_s,  u"Image8"_s, u"Image9"_s, u"Image10"_s,
+                              u"Image11"_s, u"Label10"_s, u"Label8"_s, u"Label15"_s};
 
 } // namespace
 
@@ -83,7 +88,11 @@ private Q_SLOTS:
     void boxesSayWhatTheyHold();
     void theWindowIsAFrameNamedMorvela();
     void theStatusBarHasNoEmptyText();
-    void aResultLabelIsReadOnceItHasText();
+    void resultsSayWhatTheyShow_data();
+    void resultsSayWhatTheyShow();
+    void theSpareResultLabelsAreSilentWhileEmpty();
+    void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data();
+    void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -235,24 +244,124 @@ void AccessibleTreeTest::theStatusBarHasNoEmptyText() {
     QCOMPARE(texts.first(), u"   软件开发：  莫薇拉"_s);
 }
 
-// A result label is out of the tree while empty and in it, with its text, once a result is shown.
-void AccessibleTreeTest::aResultLabelIsReadOnceItHasText() {
-    QVERIFY(m_f->selectPage(u"LinearSystemPage"_s));
-    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(m_f->find("LinearSystemPage"));
-    auto *xgen = m_f->find<QLabel>("xgen");
-    const auto names = [page] {
+void AccessibleTreeTest::resultsSayWhatTheyShow_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");    // the caption beside it
+    QTest::addColumn<QString>("caption"); // the label that shows that caption
+    QTest::newRow("xgen") << u"LinearSystemPage"_s << u"xgen"_s << u"x="_s << u"Label6"_s;
+    QTest::newRow("ygen") << u"LinearSystemPage"_s << u"ygen"_s << u"y="_s << u"Label7"_s;
+    QTest::newRow("x1gen") << u"QuadraticPage"_s << u"x1gen"_s << u"x1="_s << u"Label17"_s;
+    QTest::newRow("x2gen") << u"QuadraticPage"_s << u"x2gen"_s << u"x2="_s << u"Label16"_s;
+    QTest::newRow("st") << u"VerbLookupPage"_s << u"st"_s << u"搜索结果："_s << u"Label18"_s;
+    QTest::newRow("zwhy") << u"VerbLookupPage"_s << u"zwhy"_s << u"中文含义："_s << u"Label19"_s;
+}
+
+// A result is read as what it shows, named by its caption, with the value as its text, empty or not;
+// the caption is not read a second time beside it.
+void AccessibleTreeTest::resultsSayWhatTheyShow() {
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QVERIFY(m_f->selectPage(page));
+    QAccessibleInterface *pageIface = QAccessible::queryAccessibleInterface(m_f->find(page));
+    auto *label = m_f->find<QLabel>(control);
+    QVERIFY(label);
+    const auto read = [pageIface] {
         QStringList faults, out;
-        for (const Node &node : walk(page, &faults))
+        for (const Node &node : walk(pageIface, &faults))
             out << controlName(node.iface);
         return out;
     };
-    QVERIFY(!names().contains(u"xgen"_s));
-    xgen->setText(u"2"_s);
-    QVERIFY(names().contains(u"xgen"_s));
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(xgen);
-    QCOMPARE(iface->text(QAccessible::Name), u"2"_s);
-    QCOMPARE(iface->parent(), page);
+    for (const QString &value : {QString(), u"0"_s, u"-1.5E-07"_s}) {
+        label->setText(value);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Value), value);
+        QCOMPARE(iface->text(QAccessible::Description), value);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY2(text, "no text to read");
+        QCOMPARE(text->characterCount(), int(value.size()));
+        QCOMPARE(text->text(0, text->characterCount()), value);
+        const QStringList names = read();
+        QCOMPARE(names.count(control), 1);
+        QVERIFY2(!names.contains(caption), "the caption is read apart from its result");
+        QCOMPARE(iface->parent(), pageIface);
+    }
+}
+
+// The two labels below x2= are never written: they stay out of the tree while empty, and are named as
+// what they are should they ever show something.
+void AccessibleTreeTest::theSpareResultLabelsAreSilentWhileEmpty() {
+    QVERIFY(m_f->selectPage(u"QuadraticPage"_s));
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(m_f->find("QuadraticPage"));
+    QStringList faults, names;
+    for (const Node &node : walk(page, &faults))
+        names << controlName(node.iface);
+    QVERIFY(!names.contains(u"x1fgen"_s));
+    QVERIFY(!names.contains(u"x2fgen"_s));
+    m_f->find<QLabel>("x1fgen")->setText(u"0"_s);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_f->find("x1fgen"));
     QVERIFY(page->indexOfChild(iface) >= 0);
+    QVERIFY(iface->text(QAccessible::Name) != u"0"_s);
+    QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    QCOMPARE(iface->text(QAccessible::Value), u"0"_s);
+}
+
+void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data() {
+    QTest::addColumn<QString>("focus"); // the control given the keyboard focus
+    QTest::newRow("a box on an inner page") << u"mai"_s;
+    QTest::newRow("a button on an inner page") << u"Command31"_s;
+    QTest::newRow("the inner row of tabs") << u"SSTab3"_s;
+    QTest::newRow("the outer row of tabs") << u"SSTab2"_s;
+}
+
+// With the keyboard focus on one control, exactly one object in the whole window reads as focused: that
+// control, or the current tab of a row of tabs that has the focus. In every row of tabs exactly the
+// current tab reads as selected.
+void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected() {
+    QFETCH(QString, focus);
+    WindowFixture &f = *m_f;
+    QVERIFY(f.selectPage(u"RebatePage"_s));
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget *target = f.find(focus);
+    QVERIFY(target);
+    QString expected = focus;
+    if (auto *tabs = qobject_cast<QTabWidget *>(target)) {
+        target = tabs->tabBar();
+        expected = tabs->tabText(tabs->currentIndex());
+    }
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+
+    QStringList faults;
+    QStringList focused;
+    QHash<QAccessibleInterface *, QStringList> selectedTabs; // row -> its selected tabs
+    QHash<QAccessibleInterface *, QString> currentTabs;      // row -> its current tab's caption
+    for (const Node &node : walk(QAccessible::queryAccessibleInterface(&f.window), &faults)) {
+        const QAccessible::State state = node.iface->state();
+        const QString who = node.iface->role() == QAccessible::PageTab ? node.iface->text(QAccessible::Name)
+                                                                       : controlName(node.iface);
+        if (state.focused)
+            focused << who;
+        if (node.iface->role() == QAccessible::PageTabList) {
+            auto *row = qobject_cast<QTabBar *>(node.iface->object());
+            QVERIFY(row);
+            currentTabs.insert(node.iface, row->tabText(row->currentIndex()));
+            selectedTabs[node.iface];
+        }
+        if (node.iface->role() == QAccessible::PageTab && state.selected)
+            selectedTabs[node.iface->parent()] << who;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY2(focused == QStringList{expected}, qPrintable(focused.join(u", "_s)));
+    QCOMPARE(currentTabs.size(), 3);
+    for (auto it = currentTabs.cbegin(); it != currentTabs.cend(); ++it)
+        QCOMPARE(selectedTabs.value(it.key()), QStringList{it.value()});
 }
 
 QTEST_MAIN(AccessibleTreeTest)

@@ -10,12 +10,18 @@
 #include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -132,9 +138,101 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QString &text) {
 
 enum class Path { Accessibility, Mouse, Keyboard, QueuedClick };
 
+// The accessible tab of the tab control whose name is `caption`, as an assistive tool finds it: among the
+// children of the row of tabs.
+QAccessibleInterface *accessibleTab(QTabWidget *tabs, const QString &caption) {
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    if (!row)
+        return nullptr;
+    for (int i = 0; i < row->childCount(); ++i) {
+        QAccessibleInterface *tab = row->child(i);
+        if (tab && tab->role() == QAccessible::PageTab && tab->text(QAccessible::Name) == caption)
+            return tab;
+    }
+    return nullptr;
+}
+
+// What an assistive tool can do to the text of a box: each operation the accessible interfaces offer.
+enum class Edit { SetValue, SetTextContents, Insert, Delete, Replace };
+
+// Applies the edit through the box's accessible interfaces; false when the interface it needs is missing.
+bool editByAccessibility(QWidget *box, Edit edit) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    if (!accessible)
+        return false;
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QAccessibleTextInterface *text = accessible->textInterface();
+    switch (edit) {
+    case Edit::SetValue:
+        accessible->setText(QAccessible::Value, u"999"_s);
+        return true;
+    case Edit::SetTextContents: // what the bridge's "set the whole text" comes to
+        if (!editable || !text)
+            return false;
+        editable->replaceText(0, text->characterCount(), u"999"_s);
+        return true;
+    case Edit::Insert:
+        if (!editable)
+            return false;
+        editable->insertText(1, u"7"_s);
+        return true;
+    case Edit::Delete:
+        if (!editable)
+            return false;
+        editable->deleteText(0, 1);
+        return true;
+    case Edit::Replace:
+        if (!editable)
+            return false;
+        editable->replaceText(0, 1, u"5"_s);
+        return true;
+    }
+    return false;
+}
+
+QString textOf(QWidget *box) {
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line->text();
+    if (auto *note = qobject_cast<QPlainTextEdit *>(box))
+        return note->toPlainText();
+    return {};
+}
+
+// What the user sees of the window: every text, every current tab, every scroll position and which
+// controls are shown.
+QStringList windowState(QWidget *window) {
+    QStringList state;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString who = w->objectName() + u' ';
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            state << who + line->text();
+        else if (auto *note = qobject_cast<QPlainTextEdit *>(w))
+            state << who + note->toPlainText();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            state << who + label->text();
+        else if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            state << who + QString::number(tabs->currentIndex());
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(w))
+            state << who + QString::number(slider->value());
+        state << who + (w->isVisible() ? u"shown"_s : u"hidden"_s);
+    }
+    return state;
+}
+
+// Every accessible object of the window, the tab rows' tabs and the boxes' inner parts included.
+QList<QAccessibleInterface *> everyAccessible(QAccessibleInterface *root) {
+    QList<QAccessibleInterface *> all{root};
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (int c = 0; c < all.at(i)->childCount(); ++c)
+            if (QAccessibleInterface *child = all.at(i)->child(c); child && !all.contains(child))
+                all.append(child);
+    return all;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Path)
+Q_DECLARE_METATYPE(Edit)
 
 class ModalityTest : public QObject {
     Q_OBJECT
@@ -147,6 +245,12 @@ private Q_SLOTS:
     void theWindowKeepsItsLooksBehindTheBox();
     void textBoxesKeepTheirLooksBehindTheBox_data();
     void textBoxesKeepTheirLooksBehindTheBox();
+    void noTabIsSelectedBehindTheBox_data();
+    void noTabIsSelectedBehindTheBox();
+    void noTextChangesBehindTheBox_data();
+    void noTextChangesBehindTheBox();
+    void boxesTakeAccessibleEditsAgainAfterTheBox();
+    void nothingAnAssistiveToolDoesChangesTheWindowBehindTheBox();
 };
 
 void ModalityTest::nothingRunsBehindTheClearQuestion_data() {
@@ -349,6 +453,193 @@ void ModalityTest::textBoxesKeepTheirLooksBehindTheBox() {
     QFETCH(int, index);
     const QStringList changed = textBoxesChangedBehindQuestion(pagesWithTextBoxes().at(index));
     QVERIFY2(changed.isEmpty(), qPrintable(u"looks different behind the box: "_s + changed.join(u", ")));
+}
+
+void ModalityTest::noTabIsSelectedBehindTheBox_data() {
+    QTest::addColumn<QString>("tabControl");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("a page beside the converter") << u"SSTab3"_s << u"不规则动词查询器"_s;
+    QTest::newRow("the other outer tab") << u"SSTab2"_s << u"日程管理"_s;
+}
+
+// With 清空's question open on the converter page, an assistive tool presses another page's tab. The
+// page stays where it was, and OK then empties the converter's boxes (the page the question belongs
+// to), not those of another page.
+void ModalityTest::noTabIsSelectedBehindTheBox() {
+    QFETCH(QString, tabControl);
+    QFETCH(QString, caption);
+    RealBoxesWindow f;
+    auto *mai = f.find<QLineEdit>("mai");
+    auto *dc = f.find<QLineEdit>("dc");
+    auto *clear = f.find<QPushButton>("Command30");
+    auto *outer = f.find<QTabWidget>("SSTab2");
+    auto *tools = f.find<QTabWidget>("SSTab3");
+    auto *tabs = f.find<QTabWidget>(qPrintable(tabControl));
+    QVERIFY(f.fixture.selectPageOf(clear));
+    mai->setText(u"100"_s);
+    dc->setText(u"go"_s);
+    const int outerBefore = outer->currentIndex();
+    const int toolsBefore = tools->currentIndex();
+
+    BoxWatcher watcher;
+    bool tabFound = false, tabDisabled = false, answered = false;
+    int outerBehind = -1, toolsBehind = -1;
+    watcher.onBox = [&](QMessageBox *box, int) {
+        QAccessibleInterface *tab = accessibleTab(tabs, caption);
+        tabFound = tab != nullptr;
+        if (tab) {
+            tabDisabled = tab->state().disabled;
+            if (QAccessibleActionInterface *action = tab->actionInterface())
+                action->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QTimer::singleShot(200, box, [&, box] {
+            outerBehind = outer->currentIndex();
+            toolsBehind = tools->currentIndex();
+            answered = true;
+            buttonWithText(box, u"确定"_s)->click();
+        });
+    };
+    pressByAccessibility(clear);
+    QTRY_VERIFY(answered);
+    QTRY_VERIFY(openBoxes().isEmpty());
+
+    QVERIFY2(tabFound, "the tab is not among the accessible children of its row");
+    QVERIFY2(tabDisabled, "the tab reports itself available behind the box");
+    QCOMPARE(outerBehind, outerBefore);
+    QCOMPARE(toolsBehind, toolsBefore);
+    QCOMPARE(outer->currentIndex(), outerBefore);
+    QCOMPARE(tools->currentIndex(), toolsBefore);
+    QCOMPARE(mai->text(), QString()); // the question's own page was emptied
+    QCOMPARE(dc->text(), u"go"_s);    // and no other
+}
+
+void ModalityTest::noTextChangesBehindTheBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Edit>("edit");
+    const QList<QPair<const char *, Edit>> edits{{"set value", Edit::SetValue},
+                                                 {"set text contents", Edit::SetTextContents},
+                                                 {"insert", Edit::Insert},
+                                                 {"delete", Edit::Delete},
+                                                 {"replace", Edit::Replace}};
+    // A box on the page behind the question, a box on another page, and the note.
+    for (const char *box : {"mai", "dc", "Text36"})
+        for (const auto &[label, edit] : edits)
+            QTest::newRow(qPrintable(QString::fromLatin1(box) + u", "_s + QLatin1String(label)))
+                << QString::fromLatin1(box) << edit;
+}
+
+// With 清空's question open, an assistive tool edits a box of the window through its accessible text
+// interfaces. The box keeps its text, during the question and after Cancel.
+void ModalityTest::noTextChangesBehindTheBox() {
+    QFETCH(QString, box);
+    QFETCH(Edit, edit);
+    RealBoxesWindow f;
+    QWidget *target = f.find(qPrintable(box));
+    QVERIFY(target);
+    auto *clear = f.find<QPushButton>("Command30");
+    QVERIFY(f.fixture.selectPageOf(clear));
+    if (auto *line = qobject_cast<QLineEdit *>(target))
+        line->setText(u"100"_s);
+    else
+        qobject_cast<QPlainTextEdit *>(target)->setPlainText(u"100"_s);
+
+    BoxWatcher watcher;
+    bool applied = false, answered = false;
+    QString behind;
+    watcher.onBox = [&](QMessageBox *box, int) {
+        applied = editByAccessibility(target, edit);
+        behind = textOf(target);
+        answered = true;
+        buttonWithText(box, u"取消"_s)->click();
+    };
+    pressByAccessibility(clear);
+    QTRY_VERIFY(answered);
+    QTRY_VERIFY(openBoxes().isEmpty());
+    QVERIFY2(applied, "the box offers no such edit to assistive tools");
+    QCOMPARE(behind, u"100"_s);
+    QCOMPARE(textOf(target), u"100"_s);
+}
+
+// The same edits change the boxes when no box is up: nothing but the question holds them back.
+void ModalityTest::boxesTakeAccessibleEditsAgainAfterTheBox() {
+    RealBoxesWindow f;
+    auto *clear = f.find<QPushButton>("Command30");
+    auto *mai = f.find<QLineEdit>("mai");
+    auto *note = f.find<QPlainTextEdit>("Text36");
+    QVERIFY(f.fixture.selectPageOf(clear));
+    mai->setText(u"100"_s);
+    note->setPlainText(u"100"_s);
+
+    BoxWatcher watcher;
+    watcher.onBox = [&](QMessageBox *box, int) { buttonWithText(box, u"取消"_s)->click(); };
+    pressByAccessibility(clear);
+    QTRY_COMPARE(watcher.prompts.size(), 1);
+    QTRY_VERIFY(openBoxes().isEmpty());
+
+    QVERIFY(editByAccessibility(mai, Edit::Insert));
+    QCOMPARE(mai->text(), u"1700"_s);
+    QVERIFY(editByAccessibility(note, Edit::Replace));
+    QCOMPARE(note->toPlainText(), u"500"_s);
+    QAccessibleInterface *tab = accessibleTab(f.find<QTabWidget>("SSTab3"), u"不规则动词查询器"_s);
+    QVERIFY(tab && tab->actionInterface());
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.find<QTabWidget>("SSTab3")->currentWidget()->objectName(), u"VerbLookupPage"_s);
+}
+
+// With 清空's question open, an assistive tool tries everything its interfaces offer on every object of
+// the window: each action, each value, each text. Nothing the user sees changes, and no other box comes
+// up.
+void ModalityTest::nothingAnAssistiveToolDoesChangesTheWindowBehindTheBox() {
+    RealBoxesWindow f;
+    auto *clear = f.find<QPushButton>("Command30");
+    // A note long enough to scroll, laid out on its page; then the converter page.
+    QVERIFY(f.fixture.selectPage(u"StickyNotePage"_s));
+    f.find<QPushButton>("qhbzt")->click();
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QString::number(i);
+    auto *note = f.find<QPlainTextEdit>("Text36");
+    note->setPlainText(lines.join(u'\n'));
+    QTRY_VERIFY(note->verticalScrollBar()->maximum() > 0);
+    QVERIFY(f.fixture.selectPageOf(clear));
+    f.find<QLineEdit>("mai")->setText(u"100"_s);
+    const QStringList before = windowState(&f.window);
+
+    BoxWatcher watcher;
+    QStringList behind;
+    int tried = 0;
+    watcher.onBox = [&](QMessageBox *box, int) {
+        for (QAccessibleInterface *iface :
+             everyAccessible(QAccessible::queryAccessibleInterface(&f.window))) {
+            if (QAccessibleActionInterface *actions = iface->actionInterface())
+                for (const QString &action : actions->actionNames()) {
+                    actions->doAction(action);
+                    ++tried;
+                }
+            if (QAccessibleValueInterface *value = iface->valueInterface()) {
+                const bool atMaximum = value->currentValue() == value->maximumValue();
+                value->setCurrentValue(atMaximum ? value->minimumValue() : value->maximumValue());
+                ++tried;
+            }
+            if (QAccessibleEditableTextInterface *editable = iface->editableTextInterface()) {
+                editable->insertText(0, u"7"_s);
+                ++tried;
+            }
+            iface->setText(QAccessible::Value, u"7"_s);
+        }
+        QTimer::singleShot(400, box, [&, box] {
+            behind = windowState(&f.window);
+            buttonWithText(box, u"取消"_s)->click();
+        });
+    };
+    pressByAccessibility(clear);
+    QTRY_VERIFY(!behind.isEmpty());
+    QTRY_VERIFY(openBoxes().isEmpty());
+    QVERIFY(tried > 0);
+    QCOMPARE(watcher.prompts, QStringList{ClearDataQuestion});
+    for (qsizetype i = 0; i < before.size(); ++i)
+        QCOMPARE(behind.value(i), before.at(i));
+    QCOMPARE(windowState(&f.window), before);
 }
 
 QTEST_MAIN(ModalityTest)

@@ -21,9 +21,9 @@ PageSpec verbLookupPage() {
                 buttonRow(SearchButton, u"搜索"_s, Song12, face, true, 2640, 3360, 1095, 495, 63),
                 buttonRow(ClearButton, u"清空"_s, Song12, face, true, 3840, 3360, 1095, 495, 64),
                 labelRow(u"Label18"_s, u"搜索结果："_s, Song14Bold, black, true, 3360, 6240, 1575, 375, 65),
-                labelRow(FormsResult, {}, Kai15Bold, black, true, 4800, 6240, 9855, 375, 68),
+                valueLabelRow(FormsResult, u"Label18"_s, Kai15Bold, black, true, 4800, 6240, 9855, 375, 68),
                 labelRow(u"Label19"_s, u"中文含义："_s, Song14Bold, black, true, 3360, 6720, 1575, 375, 66),
-                labelRow(MeaningResult, {}, Kai15Bold, black, true, 4800, 6720, 9855, 375, 67),
+                valueLabelRow(MeaningResult, u"Label19"_s, Kai15Bold, black, true, 4800, 6720, 9855, 375, 67),
             },
             nullptr,
             [](QWidget *page, Services &services) { new VerbSearchHandlers(page, services); }};
