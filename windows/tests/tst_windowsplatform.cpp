@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     void refusedWritesNameTheirReason();
     void fileHeldForAMomentIsPlacedAfterAWait();
-    void fileHeldTooLongFailsAndKeepsTheEarlierFile();
+    void fileHeldTooLongFails();
 
     void customRegionalForms();
 
@@ -424,46 +424,38 @@ void WindowsPlatformTest::refusedWritesNameTheirReason() {
     QCOMPARE(QDir(u"D:/"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
 }
 
-// The file's place is held for a moment when the finished file is renamed into it (Wine enforces no share
-// mode on a rename, so the hold is made with the read-only attribute, which makes the rename fail with
-// "access denied" as a scanner's open handle does on Windows): the rename is tried again after a wait, and
-// the export succeeds once the hold is gone.
+// The file's place is held for a moment when the finished file is renamed into it. Wine enforces no share
+// mode on a rename and replaces a read-only file, so the hold is made with a folder put in the file's place
+// after the file was created: the rename then fails with "access denied", as it does on Windows while a
+// scanner holds the file. The rename is tried again after a wait and succeeds once the hold is gone.
 void WindowsPlatformTest::fileHeldForAMomentIsPlacedAfterAWait() {
-    const wchar_t *target = L"D:\\本机IP地址及计算机名.txt";
     const QString logical = u"D:\\本机IP地址及计算机名.txt"_s;
-    {
-        QFile file(u"D:/本机IP地址及计算机名.txt"_s);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("earlier\r\n");
-    }
+    const QString name = u"本机IP地址及计算机名.txt"_s;
+    QDir drive(u"D:/"_s);
     int waits = 0;
     DiskFileSystem files({ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds) {
-                              // The scanner lets go during the second wait.
+                              // The hold ends during the second wait.
                               if (++waits == 2)
-                                  SetFileAttributesW(target, FILE_ATTRIBUTE_NORMAL);
+                                  drive.rmdir(name);
                           }});
     FileError error;
     auto file = files.create(logical, &error);
     QVERIFY(file);
     QVERIFY(file->write("new\r\n"));
-    QVERIFY(SetFileAttributesW(target, FILE_ATTRIBUTE_READONLY));
-    const auto writable = qScopeGuard([&] { SetFileAttributesW(target, FILE_ATTRIBUTE_NORMAL); });
+    QVERIFY(drive.mkdir(name));
+    const auto removeFolder = qScopeGuard([&] { drive.rmdir(name); });
     QVERIFY2(file->commit(), qPrintable(file->error().detail));
     QCOMPARE(waits, 2);
-    QCOMPARE(readAll(u"D:/本机IP地址及计算机名.txt"_s), QByteArray("new\r\n"));
-    QCOMPARE(QDir(u"D:/"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QCOMPARE(readAll(drive.filePath(name)), QByteArray("new\r\n"));
+    QCOMPARE(drive.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
-// Held for longer than the tries: the export fails with the reason, the earlier file stays, the temporary
-// file is gone, and the waits add up to about a second.
-void WindowsPlatformTest::fileHeldTooLongFailsAndKeepsTheEarlierFile() {
-    const wchar_t *target = L"D:\\本机IP地址及计算机名.txt";
+// Held for longer than the tries: the step fails with access denied after waits of about a second in all,
+// and the temporary file is gone.
+void WindowsPlatformTest::fileHeldTooLongFails() {
     const QString logical = u"D:\\本机IP地址及计算机名.txt"_s;
-    {
-        QFile file(u"D:/本机IP地址及计算机名.txt"_s);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("earlier\r\n");
-    }
+    const QString name = u"本机IP地址及计算机名.txt"_s;
+    QDir drive(u"D:/"_s);
     std::chrono::milliseconds waited{0};
     DiskFileSystem files(
         {ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds w) { waited += w; }});
@@ -471,14 +463,13 @@ void WindowsPlatformTest::fileHeldTooLongFailsAndKeepsTheEarlierFile() {
     auto file = files.create(logical, &error);
     QVERIFY(file);
     QVERIFY(file->write("new\r\n"));
-    QVERIFY(SetFileAttributesW(target, FILE_ATTRIBUTE_READONLY));
-    const auto writable = qScopeGuard([&] { SetFileAttributesW(target, FILE_ATTRIBUTE_NORMAL); });
+    QVERIFY(drive.mkdir(name));
+    const auto removeFolder = qScopeGuard([&] { drive.rmdir(name); });
     QVERIFY(!file->commit());
     QCOMPARE(file->error().kind, FileFailure::NoPermission);
     QVERIFY2(waited.count() >= 700 && waited.count() <= 1500, qPrintable(QString::number(waited.count())));
-    SetFileAttributesW(target, FILE_ATTRIBUTE_NORMAL);
-    QCOMPARE(readAll(u"D:/本机IP地址及计算机名.txt"_s), QByteArray("earlier\r\n"));
-    QCOMPARE(QDir(u"D:/"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QVERIFY(QFileInfo(drive.filePath(name)).isDir());
+    QCOMPARE(drive.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 // Run by its own CTest entry, with the user's forms set to d/M/yyyy, H:mm:ss, H:mm and the comma as decimal
