@@ -71,7 +71,7 @@ public:
     static FileFailure failureFromWindowsError(std::uint32_t code);
 
 private:
-    ReplaceRetry m_retry;
+    [[maybe_unused]] ReplaceRetry m_retry; // used where the rename can meet a passing lock (Windows)
 };
 
 } // namespace morvela
