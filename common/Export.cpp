@@ -16,19 +16,28 @@ QString reasonText(const FileError &error) {
         return u"找不到D盘，或无法访问D盘根目录。"_s;
     case FileFailure::NoPermission:
         return u"没有写入该文件的权限，或D盘是只读的。"_s;
+    case FileFailure::InUse:
+        return u"该文件已在另一个程序中打开。"_s;
     case FileFailure::DiskFull:
         return u"D盘空间不足。"_s;
     case FileFailure::TooLarge:
         return u"文件超出了系统允许的大小。"_s;
     case FileFailure::BadName:
         return u"文件名不能用于D盘上的文件。"_s;
+    case FileFailure::FolderInTheWay:
+        return u"D盘上已有一个同名的文件夹。"_s;
     case FileFailure::None:
     case FileFailure::Other:
         break;
     }
-    if (error.detail.isEmpty())
+    // The system's own words end in a full stop of their own ("拒绝访问。"); inside the brackets it is
+    // dropped, so that the sentence ends with one.
+    QString detail = error.detail.trimmed();
+    while (detail.endsWith(u'。') || detail.endsWith(u'.') || detail.endsWith(u'．'))
+        detail = detail.chopped(1).trimmed();
+    if (detail.isEmpty())
         return u"写入文件时出错。"_s;
-    return u"写入文件时出错（%1）。"_s.arg(error.detail);
+    return u"写入文件时出错（%1）。"_s.arg(detail);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/ReplaceRetry.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace morvela {
@@ -12,7 +15,17 @@ namespace morvela {
 inline const QString OutputRoot = QStringLiteral("D:\\");
 
 // Why a file could not be written, as far as the platform can tell.
-enum class FileFailure { None, NoDrive, NoPermission, DiskFull, TooLarge, BadName, Other };
+enum class FileFailure {
+    None,
+    NoDrive,        // no drive D, or its root cannot be reached
+    NoPermission,   // access denied, or a read-only (write-protected) medium
+    InUse,          // another program has the file open and lets no one else write it
+    DiskFull,       // no space left, or the user's quota used up
+    TooLarge,       // beyond the file size the system allows
+    BadName,        // a name the file system refuses
+    FolderInTheWay, // a folder of that name is where the file should go
+    Other
+};
 
 struct FileError {
     FileFailure kind = FileFailure::None;
@@ -42,6 +55,9 @@ public:
 // when an export first needs it.
 class DiskFileSystem final : public FileSystem {
 public:
+    // `retry` governs the last step of a file on Windows (see ReplaceRetry); tests hand in their own waits.
+    explicit DiskFileSystem(ReplaceRetry retry = ReplaceRetry::standard()) : m_retry(std::move(retry)) {}
+
     std::unique_ptr<OutputFile> create(const QString &logicalPath, FileError *error) override;
 
     // The folder that stands for "D:\" on this machine.
@@ -50,6 +66,12 @@ public:
     static QString nativePath(const QString &logicalPath);
     // What errno, as a failed open, write or close leaves it, says about the failure.
     static FileFailure failureFromErrno(int code);
+    // What a Windows system error code (GetLastError) left by a failed create, write, flush, close or
+    // rename says about the failure. Defined everywhere: the codes are plain numbers.
+    static FileFailure failureFromWindowsError(std::uint32_t code);
+
+private:
+    [[maybe_unused]] ReplaceRetry m_retry; // used where the rename can meet a passing lock (Windows)
 };
 
 } // namespace morvela

@@ -145,12 +145,16 @@ private Q_SLOTS:
     void refusesNamesNoDriveCanHold();
     void missingDriveIsReported();
     void folderInTheWayKeepsEverything();
+    void folderInTheWayIsNamed();
     void exportOnDisk();
     void writeRefusedAtCloseKeepsEarlierFile();
     void fileSizeLimitFailsLikeAnyWrite_data();
     void fileSizeLimitFailsLikeAnyWrite();
     void errnoMeansReason_data();
     void errnoMeansReason();
+    void windowsErrorMeansReason_data();
+    void windowsErrorMeansReason();
+    void retryStopsAtAnyOtherFailure();
     void permissionDeniedOnDisk();
     void readOnlyDriveOnDisk();
     void nameTooLongOnDisk();
@@ -262,8 +266,34 @@ void DiskFileSystemTest::folderInTheWayKeepsEverything() {
     QVERIFY(QDir().mkpath(folder));
     FileError error;
     QVERIFY(!writeFile(fs, u"D:\\a.txt"_s, {u"x"_s}, &error));
-    QVERIFY(error.kind != FileFailure::None);
+    QCOMPARE(error.kind, FileFailure::FolderInTheWay);
     QVERIFY(QFileInfo(folder).isDir());
+}
+
+// A folder named as today's schedule file, with a file inside it: the warning says that a folder of that
+// name is in the way, and the folder and what it holds stay.
+void DiskFileSystemTest::folderInTheWayIsNamed() {
+    DiskFileSystem fs;
+    const QString folder = QDir(m_drive).filePath(u"2026-12-12 的日程表.txt"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QFile inside(QDir(folder).filePath(u"keep.txt"_s));
+    QVERIFY(inside.open(QIODevice::WriteOnly));
+    inside.write("keep");
+    inside.close();
+    FakeDialogs dialogs;
+    dialogs.answer(DialogAnswer::Ok);
+    const QString logical = u"D:\\2026-12-12 的日程表.txt"_s;
+    QCOMPARE(runExport(dialogs, fs,
+                       ExportJob{u"您确定要保存日程表吗？"_s, [&] { return logical; },
+                                 [] { return QStringList{u"2026-12-12 的日程表"_s}; },
+                                 u"日程表已成功保存到D盘根目录！"_s}),
+             ExportResult::Failed);
+    QCOMPARE(dialogs.messages(), QStringList{u"保存失败！文件“D:\\2026-12-12 的日程表.txt”未能写入：\r\n"
+                                             "D盘上已有一个同名的文件夹。"_s});
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(readAll(inside.fileName()), QByteArray("keep"));
+    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"2026-12-12 的日程表.txt"_s});
 }
 
 void DiskFileSystemTest::exportOnDisk() {
@@ -395,6 +425,65 @@ void DiskFileSystemTest::errnoMeansReason() {
     QFETCH(int, code);
     QFETCH(FileFailure, kind);
     QCOMPARE(DiskFileSystem::failureFromErrno(code), kind);
+}
+
+// What each Windows system error code (winerror.h, by number) left by a failed step means.
+void DiskFileSystemTest::windowsErrorMeansReason_data() {
+    QTest::addColumn<quint32>("code");
+    QTest::addColumn<FileFailure>("kind");
+    QTest::newRow("5 ERROR_ACCESS_DENIED") << 5u << FileFailure::NoPermission;
+    QTest::newRow("19 ERROR_WRITE_PROTECT") << 19u << FileFailure::NoPermission;
+    QTest::newRow("65 ERROR_NETWORK_ACCESS_DENIED") << 65u << FileFailure::NoPermission;
+    QTest::newRow("32 ERROR_SHARING_VIOLATION") << 32u << FileFailure::InUse;
+    QTest::newRow("33 ERROR_LOCK_VIOLATION") << 33u << FileFailure::InUse;
+    QTest::newRow("1224 ERROR_USER_MAPPED_FILE") << 1224u << FileFailure::InUse;
+    QTest::newRow("112 ERROR_DISK_FULL") << 112u << FileFailure::DiskFull;
+    QTest::newRow("39 ERROR_HANDLE_DISK_FULL") << 39u << FileFailure::DiskFull;
+    QTest::newRow("1295 ERROR_DISK_QUOTA_EXCEEDED") << 1295u << FileFailure::DiskFull;
+    QTest::newRow("223 ERROR_FILE_TOO_LARGE") << 223u << FileFailure::TooLarge;
+    QTest::newRow("3 ERROR_PATH_NOT_FOUND") << 3u << FileFailure::NoDrive;
+    QTest::newRow("2 ERROR_FILE_NOT_FOUND") << 2u << FileFailure::NoDrive;
+    QTest::newRow("15 ERROR_INVALID_DRIVE") << 15u << FileFailure::NoDrive;
+    QTest::newRow("21 ERROR_NOT_READY") << 21u << FileFailure::NoDrive;
+    QTest::newRow("53 ERROR_BAD_NETPATH") << 53u << FileFailure::NoDrive;
+    QTest::newRow("67 ERROR_BAD_NET_NAME") << 67u << FileFailure::NoDrive;
+    QTest::newRow("123 ERROR_INVALID_NAME") << 123u << FileFailure::BadName;
+    QTest::newRow("161 ERROR_BAD_PATHNAME") << 161u << FileFailure::BadName;
+    QTest::newRow("206 ERROR_FILENAME_EXCED_RANGE") << 206u << FileFailure::BadName;
+    QTest::newRow("23 ERROR_CRC") << 23u << FileFailure::Other;
+    QTest::newRow("0 no error") << 0u << FileFailure::Other;
+}
+
+void DiskFileSystemTest::windowsErrorMeansReason() {
+    QFETCH(quint32, code);
+    QFETCH(FileFailure, kind);
+    QCOMPARE(DiskFileSystem::failureFromWindowsError(code), kind);
+}
+
+// A lock is waited out; any other failure, even after a lock, ends the tries at once.
+void DiskFileSystemTest::retryStopsAtAnyOtherFailure() {
+    QList<FileFailure> results{FileFailure::InUse, FileFailure::NoPermission, FileFailure::DiskFull,
+                               FileFailure::None};
+    int tries = 0;
+    int waits = 0;
+    const FileError last = retryWhileHeld(
+        [&]() -> FileError {
+            return {results.value(tries++), {}};
+        },
+        {ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds) { ++waits; }});
+    QCOMPARE(last.kind, FileFailure::DiskFull);
+    QCOMPARE(tries, 3);
+    QCOMPARE(waits, 2);
+    // A single try when no retry is asked for.
+    tries = 0;
+    QCOMPARE(retryWhileHeld(
+                 [&]() -> FileError {
+                     return {results.value(tries++), {}};
+                 },
+                 ReplaceRetry::none())
+                 .kind,
+             FileFailure::InUse);
+    QCOMPARE(tries, 1);
 }
 
 // A folder the user may not write into, on the real disk. Root writes anywhere, so as root the export

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void quotedArgument_data();
     void quotedArgument();
     void everyCommandLineGivesBackItsAddress();
+    void programIsTakenFromTheWindowsFolder_data();
+    void programIsTakenFromTheWindowsFolder();
 
     // The buttons of the real window.
     void buttonSitsOnItsGridPlace_data() { addHandWrittenRows(); }
@@ -285,6 +287,34 @@ void WebmailTest::quotedArgument() {
 void WebmailTest::everyCommandLineGivesBackItsAddress() {
     for (const MailShortcut &row : MailShortcutTable())
         QCOMPARE(morvela::quotedArgument(explorerCommandLine(row.address)).value_or(QString()), row.address);
+}
+
+// The program a command line names is started from the Windows folder by its full path, never looked for by
+// its bare name (Windows would look beside morvela.exe and in the current folder first).
+void WebmailTest::programIsTakenFromTheWindowsFolder_data() {
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected"); // empty: nothing is started
+    const QString line = u"explorer.exe \"http://mail.163.com/\""_s;
+    QTest::newRow("explorer") << line << u"C:\\Windows"_s << u"C:\\Windows\\explorer.exe"_s;
+    QTest::newRow("folder with a trailing backslash")
+        << line << u"C:\\WINDOWS\\"_s << u"C:\\WINDOWS\\explorer.exe"_s;
+    QTest::newRow("folder with slashes") << line << u"Z:/tmp/win"_s << u"Z:\\tmp\\win\\explorer.exe"_s;
+    QTest::newRow("no Windows folder") << line << QString() << QString();
+    QTest::newRow("program named with a folder")
+        << u"C:\\Downloads\\explorer.exe \"http://mail.163.com/\""_s << u"C:\\Windows"_s << QString();
+    QTest::newRow("program named relative") << u".\\explorer.exe \"x\""_s << u"C:\\Windows"_s << QString();
+    QTest::newRow("program on a drive") << u"D:explorer.exe \"x\""_s << u"C:\\Windows"_s << QString();
+    QTest::newRow("quoted program") << u"\"explorer.exe\" \"x\""_s << u"C:\\Windows"_s << QString();
+    QTest::newRow("no program") << u" \"x\""_s << u"C:\\Windows"_s << QString();
+    QTest::newRow("parent folder") << u".. \"x\""_s << u"C:\\Windows"_s << QString();
+}
+
+void WebmailTest::programIsTakenFromTheWindowsFolder() {
+    QFETCH(QString, commandLine);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(morvela::SystemShell::programPath(commandLine, folder), expected);
 }
 
 void WebmailTest::buttonSitsOnItsGridPlace() {

@@ -13,7 +13,8 @@ public:
         ++m_writes;
         m_fs.m_log << u"write %1"_s.arg(m_writes);
         if (m_fs.m_failAt == MemoryFileSystem::FailAt::Write && m_writes >= m_fs.m_failWrite) {
-            m_error = {m_fs.m_failKind, u"scripted write failure"_s};
+            m_error = {m_fs.m_failKind,
+                       m_fs.m_failDetail.isEmpty() ? u"scripted write failure"_s : m_fs.m_failDetail};
             return false;
         }
         m_pending += bytes;
@@ -23,11 +24,22 @@ public:
     bool commit() override {
         m_fs.m_log << u"commit %1"_s.arg(m_path);
         if (m_fs.m_failAt == MemoryFileSystem::FailAt::Commit) {
-            m_error = {m_fs.m_failKind, u"scripted commit failure"_s};
+            m_error = {m_fs.m_failKind,
+                       m_fs.m_failDetail.isEmpty() ? u"scripted commit failure"_s : m_fs.m_failDetail};
             return false;
         }
-        m_fs.m_files.insert(m_path, m_pending);
-        return true;
+        m_error = retryWhileHeld(
+            [this]() -> FileError {
+                if (m_fs.m_heldTimes > 0) {
+                    --m_fs.m_heldTimes;
+                    m_fs.m_log << u"held %1"_s.arg(m_path);
+                    return {m_fs.m_heldKind, u"scripted lock"_s};
+                }
+                m_fs.m_files.insert(m_path, m_pending);
+                return {};
+            },
+            m_fs.m_retry);
+        return m_error.kind == FileFailure::None;
     }
 
     FileError error() const override { return m_error; }
@@ -44,7 +56,7 @@ std::unique_ptr<OutputFile> MemoryFileSystem::create(const QString &logicalPath,
     m_log << u"create %1"_s.arg(logicalPath);
     if (m_failAt == FailAt::Create) {
         if (error)
-            *error = {m_failKind, u"scripted create failure"_s};
+            *error = {m_failKind, m_failDetail.isEmpty() ? u"scripted create failure"_s : m_failDetail};
         return nullptr;
     }
     return std::make_unique<MemoryOutputFile>(*this, logicalPath);

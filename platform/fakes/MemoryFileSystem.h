@@ -10,7 +10,8 @@
 namespace morvela {
 
 // Files kept in memory under their logical paths ("D:\name"). It can be told to fail at a given step
-// of the next exports, and it keeps a log of what was done ("create PATH", "write N", "commit PATH").
+// of the next exports, or to find the file held by another program when it puts it in place, and it keeps
+// a log of what was done ("create PATH", "write N", "commit PATH", "held PATH" for each refused try).
 class MemoryFileSystem final : public FileSystem {
 public:
     enum class FailAt { Nothing, Create, Write, Commit };
@@ -21,6 +22,17 @@ public:
         m_failKind = kind;
         m_failWrite = writeNumber;
     }
+
+    // The system's own words that the scripted failures carry (the "other" case shows them).
+    void setFailureDetail(QString detail) { m_failDetail = std::move(detail); }
+
+    // The next `times` tries to put a finished file in place fail with `kind`, as when another program (a
+    // virus scanner) holds the file for a moment; the tries follow `retry`, as the disk's do.
+    void holdWhenPlaced(int times, FileFailure kind = FileFailure::InUse) {
+        m_heldTimes = times;
+        m_heldKind = kind;
+    }
+    void setReplaceRetry(ReplaceRetry retry) { m_retry = std::move(retry); }
 
     std::unique_ptr<OutputFile> create(const QString &logicalPath, FileError *error) override;
 
@@ -38,6 +50,11 @@ private:
     FailAt m_failAt = FailAt::Nothing;
     FileFailure m_failKind = FileFailure::Other;
     int m_failWrite = 1;
+    QString m_failDetail;
+    int m_heldTimes = 0;
+    FileFailure m_heldKind = FileFailure::InUse;
+    // No real pauses in tests unless a test asks for them.
+    ReplaceRetry m_retry{ReplaceRetry::standard().pauses, [](std::chrono::milliseconds) {}};
 };
 
 } // namespace morvela

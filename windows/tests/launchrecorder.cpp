@@ -2,7 +2,7 @@
 // A stand-in for explorer.exe in the Windows tests: it writes the exact command line it was started with and
 // the window style it was asked to show its window in (STARTUPINFO) to the file named by the environment
 // variable MORVELA_LAUNCH_RECORD, as UTF-16 text "<dwFlags & STARTF_USESHOWWINDOW> <wShowWindow>\n<line>",
-// then ends. Built as explorer.exe beside the test programs, where CreateProcessW looks first.
+// then ends. Built as explorer.exe in a stand-in Windows folder; the tests plant copies of it elsewhere.
 #include <windows.h>
 
 #include <cwchar>

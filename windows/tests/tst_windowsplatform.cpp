@@ -73,6 +73,19 @@ bool customFormsSet() {
     return localeInfo(LOCALE_SSHORTDATE) == u"d/M/yyyy"_s;
 }
 
+// The stand-in Windows folder beside the test program, holding the recording explorer.exe.
+QString fakeWindowsFolder() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u"/fakewindows"_s);
+}
+
+// Points the recording explorer.exe at a fresh record file, and gives that file's path.
+QString freshLaunchRecord(const QString &name) {
+    const QString record = QDir::toNativeSeparators(QDir::temp().absoluteFilePath(name));
+    QFile::remove(record);
+    SetEnvironmentVariableW(L"MORVELA_LAUNCH_RECORD", reinterpret_cast<LPCWSTR>(record.utf16()));
+    return record;
+}
+
 ExportResult exportLines(Dialogs &dialogs, FileSystem &files, const QString &path, const QStringList &lines) {
     return runExport(dialogs, files,
                      ExportJob{u"您确定要保存日程表吗？"_s, [&] { return path; }, [&] { return lines; },
@@ -105,6 +118,11 @@ private Q_SLOTS:
     void mailButtonLaunchesExplorerMinimized_data();
     void mailButtonLaunchesExplorerMinimized();
     void failedLaunchIsReportedToTheCaller();
+    void plantedExplorerDoesNotRun();
+
+    void refusedWritesNameTheirReason();
+    void fileHeldForAMomentIsPlacedAfterAWait();
+    void fileHeldTooLongFails();
 
     void customRegionalForms();
 
@@ -293,14 +311,11 @@ void WindowsPlatformTest::mailButtonLaunchesExplorerMinimized() {
     QFETCH(QString, button);
     QFETCH(QString, prefix);
     QFETCH(QString, suffix);
-    // The stand-in explorer.exe beside this program (found first by CreateProcessW) records how it was
-    // started into this file.
-    const QString record = QDir::toNativeSeparators(QDir::current().absoluteFilePath(u"launch-record.txt"_s));
-    QFile::remove(record);
-    QVERIFY(SetEnvironmentVariableW(L"MORVELA_LAUNCH_RECORD", reinterpret_cast<LPCWSTR>(record.utf16())));
+    // The stand-in explorer.exe in the stand-in Windows folder records how it was started into this file.
+    const QString record = freshLaunchRecord(u"launch-record.txt"_s);
 
     FakePlatform fakes;
-    SystemShell shell;
+    SystemShell shell(fakeWindowsFolder());
     Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host};
     WindowFixture f(services);
     auto *pushButton = f.find<QPushButton>(button);
@@ -326,6 +341,135 @@ void WindowsPlatformTest::mailButtonLaunchesExplorerMinimized() {
 void WindowsPlatformTest::failedLaunchIsReportedToTheCaller() {
     SystemShell shell;
     QVERIFY(!shell.launch(u"no-such-program-here.exe \"http://mail.163.com/\""_s, 2));
+    // Only a program of the Windows folder is started, even one that exists elsewhere.
+    SystemShell fake(fakeWindowsFolder());
+    QVERIFY(!fake.launch(QCoreApplication::applicationFilePath() + u" \"x\""_s, 2));
+}
+
+// A program named explorer.exe beside this program and in the current folder, where Windows looks first for a
+// bare name: a mail button's launch starts the system's own explorer.exe in the Windows folder, never those.
+void WindowsPlatformTest::plantedExplorerDoesNotRun() {
+    const QString recorder = fakeWindowsFolder() + u"\\explorer.exe"_s;
+    QVERIFY(QFileInfo::exists(recorder));
+    QTemporaryDir current;
+    QVERIFY(current.isValid());
+    const QString besideProgram = QCoreApplication::applicationDirPath() + u"/explorer.exe"_s;
+    const QString inCurrent = current.filePath(u"explorer.exe"_s);
+    QFile::remove(besideProgram);
+    QVERIFY(QFile::copy(recorder, besideProgram));
+    QVERIFY(QFile::copy(recorder, inCurrent));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(previous);
+        QFile::remove(besideProgram);
+    });
+
+    // The planted copies do run when started by their own path.
+    const QString control = freshLaunchRecord(u"planted-control.txt"_s);
+    QVERIFY(SystemShell(QCoreApplication::applicationDirPath()).launch(u"explorer.exe \"x\""_s, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(control), 30000);
+
+    // The Windows folder is the one the system names (%SystemRoot%), and its explorer.exe is what starts.
+    const QString windows = QDir::toNativeSeparators(qEnvironmentVariable("SystemRoot"));
+    QVERIFY(!windows.isEmpty());
+    QCOMPARE(SystemShell::systemWindowsFolder().toLower(), windows.toLower());
+    const QString line = explorerCommandLine(u"http://mail.163.com/"_s);
+    QCOMPARE(SystemShell::programPath(line, SystemShell::systemWindowsFolder()).toLower(),
+             (windows + u"\\explorer.exe"_s).toLower());
+    QVERIFY(QFileInfo::exists(windows + u"\\explorer.exe"_s));
+
+    // A mail button, as the program runs it: no planted copy writes its record.
+    const QString record = freshLaunchRecord(u"planted-record.txt"_s);
+    FakePlatform fakes;
+    SystemShell shell;
+    Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host};
+    WindowFixture f(services);
+    auto *button = f.find<QPushButton>(u"Command7"_s);
+    QVERIFY(button);
+    button->click();
+    QTest::qWait(3000);
+    QVERIFY2(!QFileInfo::exists(record), "a planted explorer.exe ran");
+    QCOMPARE(fakes.dialogs.shown().size(), 0);
+}
+
+// Refusals on the real drive D give the reason by its Windows error code, in one sentence.
+void WindowsPlatformTest::refusedWritesNameTheirReason() {
+    const QString earlier = u"D:/本机IP地址及计算机名.txt"_s;
+    {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier\r\n");
+    }
+    // A read-only file: access denied.
+    QVERIFY(SetFileAttributesW(L"D:\\本机IP地址及计算机名.txt", FILE_ATTRIBUTE_READONLY));
+    const auto writable =
+        qScopeGuard([] { SetFileAttributesW(L"D:\\本机IP地址及计算机名.txt", FILE_ATTRIBUTE_NORMAL); });
+    FakeDialogs dialogs;
+    dialogs.answer(DialogAnswer::Ok);
+    DiskFileSystem files(ReplaceRetry::none());
+    QCOMPARE(exportLines(dialogs, files, u"D:\\本机IP地址及计算机名.txt"_s, {u"x"_s}), ExportResult::Failed);
+    QCOMPARE(dialogs.messages().value(0), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
+                                          "没有写入该文件的权限，或D盘是只读的。"_s);
+    QCOMPARE(readAll(earlier), QByteArray("earlier\r\n"));
+
+    // A folder where the file should go.
+    QVERIFY(QDir(u"D:/"_s).mkdir(u"2026-12-12 的日程表.txt"_s));
+    const auto removeFolder = qScopeGuard([] { QDir(u"D:/"_s).rmdir(u"2026-12-12 的日程表.txt"_s); });
+    dialogs.answer(DialogAnswer::Ok);
+    QCOMPARE(exportLines(dialogs, files, u"D:\\2026-12-12 的日程表.txt"_s, {u"x"_s}), ExportResult::Failed);
+    QCOMPARE(dialogs.messages().value(1), u"保存失败！文件“D:\\2026-12-12 的日程表.txt”未能写入：\r\n"
+                                          "D盘上已有一个同名的文件夹。"_s);
+    // Nothing but the earlier file and the folder on the drive: no temporary file left behind.
+    QCOMPARE(QDir(u"D:/"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+}
+
+// The file's place is held for a moment when the finished file is renamed into it. Wine enforces no share
+// mode on a rename and replaces a read-only file, so the hold is made with a folder put in the file's place
+// after the file was created: the rename then fails with "access denied", as it does on Windows while a
+// scanner holds the file. The rename is tried again after a wait and succeeds once the hold is gone.
+void WindowsPlatformTest::fileHeldForAMomentIsPlacedAfterAWait() {
+    const QString logical = u"D:\\本机IP地址及计算机名.txt"_s;
+    const QString name = u"本机IP地址及计算机名.txt"_s;
+    QDir drive(u"D:/"_s);
+    int waits = 0;
+    DiskFileSystem files({ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds) {
+                              // The hold ends during the second wait.
+                              if (++waits == 2)
+                                  drive.rmdir(name);
+                          }});
+    FileError error;
+    auto file = files.create(logical, &error);
+    QVERIFY(file);
+    QVERIFY(file->write("new\r\n"));
+    QVERIFY(drive.mkdir(name));
+    const auto removeFolder = qScopeGuard([&] { drive.rmdir(name); });
+    QVERIFY2(file->commit(), qPrintable(file->error().detail));
+    QCOMPARE(waits, 2);
+    QCOMPARE(readAll(drive.filePath(name)), QByteArray("new\r\n"));
+    QCOMPARE(drive.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
+}
+
+// Held for longer than the tries: the step fails with access denied after waits of about a second in all,
+// and the temporary file is gone.
+void WindowsPlatformTest::fileHeldTooLongFails() {
+    const QString logical = u"D:\\本机IP地址及计算机名.txt"_s;
+    const QString name = u"本机IP地址及计算机名.txt"_s;
+    QDir drive(u"D:/"_s);
+    std::chrono::milliseconds waited{0};
+    DiskFileSystem files(
+        {ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds w) { waited += w; }});
+    FileError error;
+    auto file = files.create(logical, &error);
+    QVERIFY(file);
+    QVERIFY(file->write("new\r\n"));
+    QVERIFY(drive.mkdir(name));
+    const auto removeFolder = qScopeGuard([&] { drive.rmdir(name); });
+    QVERIFY(!file->commit());
+    QCOMPARE(file->error().kind, FileFailure::NoPermission);
+    QVERIFY2(waited.count() >= 700 && waited.count() <= 1500, qPrintable(QString::number(waited.count())));
+    QVERIFY(QFileInfo(drive.filePath(name)).isDir());
+    QCOMPARE(drive.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
 }
 
 // Run by its own CTest entry, with the user's forms set to d/M/yyyy, H:mm:ss, H:mm and the comma as decimal
