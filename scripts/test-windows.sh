@@ -21,7 +21,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # With no X display, Wine's null display driver: the test program that shows the real window
 # (windows/tests/tst_nativewindow.cpp) gets native windows, kept in memory.
+# The desktop process that wineboot started keeps the driver it chose, so everything is stopped once the
+# setting is written, and the next start reads it.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null 2>&1
+wineserver --kill >/dev/null 2>&1 || true
+wineserver --wait >/dev/null 2>&1 || true
 # One wine server for every test run (it stays in the foreground, so it is started in the background, away from
 # this script's output); it is stopped when the tests are done.
 wineserver --persistent </dev/null >/dev/null 2>&1 &
