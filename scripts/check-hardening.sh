@@ -90,7 +90,7 @@ check_elf() {
     unfortified=$(awk '$7 == "UND" {sub(/@.*/, "", $8); print $8}' <<<"$symbols" |
         grep -Ex '(v?(f|s|sn|d|as)?printf|v?syslog|v?(f)?wprintf|v?swprintf)' | sort -u | tr '\n' ' ' || true)
     if [ -n "$unfortified" ]; then
-        missing "fortified calls: ${unfortified}called without their __*_chk twins (-D_FORTIFY_SOURCE=2 with optimization)"
+        missing "fortified calls: ${unfortified% } called plainly, not as __*_chk (-D_FORTIFY_SOURCE=2 with optimization)"
     elif [ -n "$fortified" ]; then
         passed "fortified calls (${fortified% })"
     else

@@ -60,6 +60,11 @@ build() {
 build first "$work/a/morvela" "$work/a/morvela/build-release" UTC 022 C.UTF-8
 build second "$work/b/deeper/folder/morvela-src" "$work/b/deeper/release" Asia/Shanghai 002 zh_CN.UTF-8
 built=$(date +%s)
+# The processor time the builds took (user and system, of every process they started): on a machine shared with
+# other work the wall-clock time says little.
+times >"$work/times"
+cpu=$(tail -n 1 "$work/times" | awk '{
+    split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%.0f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
 
 # Why two files differ: diffoscope if it is there, else what cmp and the format's own tools show.
 explain() {
@@ -106,7 +111,7 @@ while read -r sum name; do
 done <"$a/SHA256SUMS"
 cmp -s "$a/SHA256SUMS" "$b/SHA256SUMS" || { echo "DIFFERS: SHA256SUMS"; status=1; }
 end=$(date +%s)
-echo "Reproducibility check of $commit: two builds $((built - start)) s, comparison $((end - built)) s, in all $((end - start)) s"
+echo "Reproducibility check of $commit: two builds $((built - start)) s ($cpu s of processor time), comparison $((end - built)) s, in all $((end - start)) s"
 if [ $status -ne 0 ]; then
     keep=yes
     echo "the two builds differ; both are kept in $work" >&2
