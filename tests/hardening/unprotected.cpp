@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program built without the release's protections, which scripts/check-hardening.sh must refuse: a local
-// buffer that a stack protector would guard and a printf call that fortify would replace by its checking twin.
+// buffer that a stack protector would guard and a printf call that fortify would replace by its checking
+// twin.
 #include <cstdio>
 #include <cstring>
 
