@@ -6,7 +6,7 @@
 
 # No folder names in the objects: the source and build trees (and, for Windows, the unpacked Qt, which lies
 # under the builder's home) are written as relative names in debug information and __FILE__. GCC tries the
-# last given map first, so the build tree (often inside the source tree) is named after the source tree.
+# last given map first, so a build tree inside the source tree is mapped as the build tree.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
     if(WIN32 AND Qt6_DIR)
