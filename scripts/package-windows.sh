@@ -16,6 +16,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
+# The one time a release carries is the last commit's (cmake/Reproducible.cmake): resource and package times.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)
+fi
+[ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
 "$root/scripts/install-deps.sh" --windows xdotool
 [ -f "$build/app/morvela.exe" ] || { echo "no $build/app/morvela.exe: run scripts/build-windows.sh first" >&2; exit 1; }
 
@@ -25,6 +30,8 @@ cpack -G "NSIS;ZIP" >cpack.log || { cat cpack.log; exit 1; }
 zip=$(ls Morvela-*-win64.zip)
 installer=$(ls Morvela-*-win64.exe)
 echo "morvela.exe: $(stat -c %s app/morvela.exe) bytes; $zip: $(stat -c %s "$zip") bytes; $installer: $(stat -c %s "$installer") bytes"
+# What a release publishes beside the packages, to compare a rebuild with (scripts/check-reproducible.sh).
+sha256sum "$zip" "$installer" >SHA256SUMS
 # The same installer at version 0.9.0, with one file more, to upgrade from (kept apart from the packages).
 trial=$build/upgrade-trial
 rm -rf "$trial"

@@ -42,9 +42,8 @@ The schedule, the note and the host identity are saved as plain text files
 in the GBK encoding with CR LF line ends, in the folder named by the
 environment variable MORVELA_DRIVE_D (~/D by default).")
 
-# Built as Debian builds its programs: every relocation resolved at start, so the whole relocation table can
-# be read-only (full RELRO); and, when the install strips, also the .comment and .note sections dh_strip drops.
-target_link_options(morvela PRIVATE LINKER:-z,relro LINKER:-z,now)
+# Built as Debian builds its programs (cmake/Hardening.cmake: full RELRO, stack protector, fortified calls); and,
+# when the install strips, also the .comment and .note sections dh_strip drops.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
         foreach(f IN LISTS CMAKE_INSTALL_MANIFEST_FILES)

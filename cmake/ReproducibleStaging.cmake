@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Run by CPack once the files are staged, before it packs them (CPACK_PRE_BUILD_SCRIPTS): every file and folder
+# gets the commit's time, folders and programs rwxr-xr-x and the other files rw-r--r--, whatever the umask and
+# the time the tree was checked out or built. SOURCE_DATE_EPOCH is also set for CPack's own DEB writer (the
+# ar and tar headers).
+if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+    set(epoch $ENV{SOURCE_DATE_EPOCH})
+elseif(NOT "${CPACK_MORVELA_SOURCE_DATE_EPOCH}" STREQUAL "")
+    set(epoch ${CPACK_MORVELA_SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+else()
+    message(WARNING "No SOURCE_DATE_EPOCH and no commit time: the package carries the times of its files")
+    return()
+endif()
+
+file(GLOB_RECURSE entries LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
+list(SORT entries)
+set(folders ${CPACK_TEMPORARY_DIRECTORY})
+set(programs)
+set(files)
+foreach(entry IN LISTS entries)
+    if(IS_SYMLINK ${entry})
+        continue()
+    elseif(IS_DIRECTORY ${entry})
+        list(APPEND folders ${entry})
+    else()
+        execute_process(COMMAND test -x ${entry} RESULT_VARIABLE not_executable)
+        if(not_executable EQUAL 0)
+            list(APPEND programs ${entry})
+        else()
+            list(APPEND files ${entry})
+        endif()
+    endif()
+endforeach()
+set(rwxr_xr_x OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+if(folders OR programs)
+    file(CHMOD ${folders} ${programs} PERMISSIONS ${rwxr_xr_x})
+endif()
+if(files)
+    file(CHMOD ${files} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
+execute_process(COMMAND touch --no-dereference --date=@${epoch} ${CPACK_TEMPORARY_DIRECTORY} ${entries}
+                COMMAND_ERROR_IS_FATAL ANY)

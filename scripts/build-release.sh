@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes a release's files from this tree, into build-release/ (or the folder given):
+#   morvela.exe                      the Windows program (scripts/build-windows.sh morvela)
+#   Morvela-<version>-win64.zip      the portable zip        } cpack in build-release/windows/
+#   Morvela-<version>-win64.exe      the NSIS installer      }
+#   morvela_<version>_amd64.deb      the Debian package (the Linux program without tests and tools; cpack in
+#                                    build-release/linux/)
+#   SHA256SUMS                       their SHA-256 sums
+# Only what the release needs is built. Two runs on one commit give the same bytes (cmake/Reproducible.cmake):
+# anyone can check a published release by running this on its commit and comparing with its SHA256SUMS
+#   sha256sum -c /path/to/published/SHA256SUMS        (from inside the output folder)
+# The build trees are always build-release/windows and build-release/linux inside the source tree, whatever the
+# output folder: the generated moc files name the headers relative to the build tree, and those names reach the
+# Linux program's debug information and so its build ID.
+# MORVELA_QT_MINGW names the Qt for MinGW, as for scripts/build-windows.sh.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+builds=$root/build-release
+out=${1:-$builds}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
+"$root/scripts/install-deps.sh" --windows
+
+# CPack's DEB writer gives the ar members (debian-binary, control.tar.gz, data.tar.gz) the modes its temporary
+# files get, so it packs under umask 022, as dpkg-buildpackage does.
+MORVELA_WINDOWS_BUILD_DIR=$builds/windows MORVELA_JOBS=${MORVELA_JOBS:-2} "$root/scripts/build-windows.sh" morvela
+(cd "$builds/windows" && rm -f Morvela-*-win64.* && umask 022 && cpack -G "NSIS;ZIP" >cpack.log) ||
+    { cat "$builds/windows/cpack.log"; exit 1; }
+
+MORVELA_BUILD_DIR=$builds/linux "$root/scripts/build.sh" -DMORVELA_BUILD_TESTS=OFF -DMORVELA_BUILD_TOOLS=OFF
+(cd "$builds/linux" && rm -f morvela_*.deb && umask 022 && cpack -G DEB >cpack.log) ||
+    { cat "$builds/linux/cpack.log"; exit 1; }
+
+cd "$out"
+rm -f morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb SHA256SUMS
+cp "$builds"/windows/app/morvela.exe "$builds"/windows/Morvela-*-win64.zip "$builds"/windows/Morvela-*-win64.exe \
+    "$builds"/linux/morvela_*.deb .
+sha256sum morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb >SHA256SUMS
+echo "Release files of commit $(git -C "$root" rev-parse --short HEAD) (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH) in $out:"
+for f in morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb; do
+    printf '  %-32s %10s bytes\n' "$f" "$(stat -c %s "$f")"
+done
+cat SHA256SUMS
