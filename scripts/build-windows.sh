@@ -12,11 +12,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
 cache=${MORVELA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvela}
 qt_name=qt6.4.2-mingw-w64
-# The one time a release carries is the last commit's (cmake/Reproducible.cmake): resource and package times.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)
-fi
-[ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
+. "$root/scripts/lib.sh"
+export_source_date_epoch "$root"
 
 qt=
 source_=${MORVELA_QT_MINGW:-}

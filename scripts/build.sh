@@ -4,11 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_BUILD_DIR:-$root/build}
-# The one time a release carries is the last commit's (cmake/Reproducible.cmake): resource and package times.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)
-fi
-[ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
+. "$root/scripts/lib.sh"
+export_source_date_epoch "$root"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${MORVELA_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
