@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The protections a careful release carries, for the program and everything built with it (not under the
-# sanitizers, which bring their own checks and do not mix with these). scripts/check-hardening.sh checks the
-# linked programs.
+# The protections a careful release carries, for the program and everything built with it: every library and
+# program of the project (not under the sanitizers or in the fuzz build, which bring their own checks and do
+# not mix with these). scripts/check-hardening.sh checks the linked programs.
 #   Linux: what Debian's dpkg-buildflags gives (hardening=+all): stack protector (strong), fortified libc calls,
 #          format strings checked, position-independent executable, full RELRO (relocations resolved at start,
 #          then read-only).
@@ -10,7 +10,7 @@
 #   Both:  the C++ library's bounds checks (_GLIBCXX_ASSERTIONS).
 # Only our own code gets them: the static Qt for MinGW linked into morvela.exe was built without a stack
 # protector, and on Linux the system's Qt is Debian's (built with Debian's flags).
-if(MORVELA_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+if(MORVELA_SANITIZE OR MORVELA_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
 endif()
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dates/DateQueryHandlers.h"
 
-#include "common/Controls.h"
 #include "common/DateTexts.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "dates/DateQuery.h"
 #include "dates/DateQueryPage.h"
 #include "dates/SeasonQuery.h"

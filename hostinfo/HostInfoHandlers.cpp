@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostinfo/HostInfoHandlers.h"
 
-#include "common/Controls.h"
 #include "common/Export.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "hostinfo/HostIdentityFile.h"
 #include "hostinfo/HostInfoPage.h"
 #include "platform/HostIdentitySource.h"

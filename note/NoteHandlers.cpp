@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/NoteHandlers.h"
 
-#include "common/Controls.h"
 #include "common/Export.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "note/NoteFile.h"
 #include "note/StickyNotePage.h"
 #include "platform/Clock.h"

@@ -2,9 +2,9 @@
 #include "rebate/RebateHandlers.h"
 
 #include "common/AppTexts.h"
-#include "common/Controls.h"
-#include "common/HandlerEntry.h"
 #include "common/NumberForms.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "rebate/RebateDiscount.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule/ScheduleHandlers.h"
 
-#include "common/Controls.h"
 #include "common/Export.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"

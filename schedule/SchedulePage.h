@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/PageDescription.h"
+#include "common/ui/PageDescription.h"
 
 namespace morvela {
 

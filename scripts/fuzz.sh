@@ -9,11 +9,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 build=${MORVELA_FUZZ_DIR:-$root/build-fuzz}
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The main project with MORVELA_FUZZ: the logic and platform libraries and the targets in fuzz/, all built with
+# the fuzzer's coverage and the sanitizers.
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELA_FUZZ=ON \
+    >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 mkdir -p "$build/crashes"
 status=0
-for target in "$build"/fuzz_*; do
+for target in "$build"/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     case "$name" in

@@ -2,9 +2,9 @@
 #include "solvers/QuadraticHandlers.h"
 
 #include "common/AppTexts.h"
-#include "common/Controls.h"
-#include "common/HandlerEntry.h"
 #include "common/NumberForms.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "solvers/Quadratic.h"

@@ -2,8 +2,8 @@
 #include "verbs/VerbSearchHandlers.h"
 
 #include "common/AppTexts.h"
-#include "common/Controls.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "verbs/IrregularVerbTable.h"

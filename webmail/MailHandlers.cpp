@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "webmail/MailHandlers.h"
 
-#include "common/Controls.h"
-#include "common/HandlerEntry.h"
+#include "common/ui/Controls.h"
+#include "common/ui/HandlerEntry.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 #include "webmail/MailShortcutTable.h"

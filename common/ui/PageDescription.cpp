@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/PageDescription.h"
+#include "common/ui/PageDescription.h"
 
 namespace morvela {
 
