@@ -17,7 +17,7 @@ cmake --build "$build" --parallel "$(nproc)"
 mkdir -p "$build/crashes"
 status=0
 for target in "$build"/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
     case "$name" in
         fuzz_ansiline) seeds=ansiline ;;
