@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Compiled with what the logic library gives its sources (tests/CMakeLists.txt, layers_logic_sees_no_widgets):
-// Qt Widgets is out of reach there, so this must not compile.
+// Compiled with what the logic library gives its sources (the test layers_logic_sees_no_widgets): Qt
+// Widgets is out of reach there, so this must not compile.
 #include <QWidget>
 
 int widgetInLogic() {
