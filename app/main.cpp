@@ -2,12 +2,12 @@
 #include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "common/AppTexts.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/NetworkHostIdentity.h"
 #include "platform/ProcessSignals.h"
+#include "platform/QtDialogs.h"
 #include "platform/Services.h"
+#include "platform/SystemClock.h"
 #include "platform/SystemShell.h"
 
 #include <QApplication>

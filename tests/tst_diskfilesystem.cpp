@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Export.h"
 #include "common/TextFileWriter.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/ProcessSignals.h"
 #include "platform/fakes/FakeDialogs.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/StatusBar.h"
 #include "common/AppTexts.h"
-#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
 #include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
 

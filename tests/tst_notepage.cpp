@@ -2,7 +2,7 @@
 // The sticky-note page in the real window: creating, saving and deleting the note.
 
 #include "note/StickyNotePage.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "support/TestHelpers.h"
 #include "support/VisibilityLog.h"
 #include "support/WindowFixture.h"

@@ -3,7 +3,7 @@
 
 #include "common/AppTexts.h"
 #include "common/TextFileWriter.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/fakes/MemoryFileSystem.h"
 #include "schedule/ScheduleExport.h"
 #include "schedule/ScheduleSlot.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule page in the real window: revealing the grid, clearing it and exporting it.
 
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "schedule/SchedulePage.h"
 #include "schedule/ScheduleSlot.h"
 #include "support/TestHelpers.h"

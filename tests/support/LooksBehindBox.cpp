@@ -2,7 +2,7 @@
 #include "support/LooksBehindBox.h"
 
 #include "common/AppTexts.h"
-#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
 #include "platform/Services.h"
 #include "support/WindowFixture.h"
 

@@ -8,7 +8,7 @@
 #include "common/NumberForms.h"
 #include "common/TextFileWriter.h"
 #include "dates/DateQuery.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/Services.h"
 #include "platform/SystemShell.h"
 #include "platform/fakes/FakePlatform.h"
