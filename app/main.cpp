@@ -8,6 +8,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemRegionalSettings.h"
 #include "platform/SystemShell.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char *argv[]) {
     morvela::DiskFileSystem files;
     morvela::SystemShell shell;
     morvela::NetworkHostIdentity host;
-    morvela::Services services{dialogs, clock, files, shell, host};
+    morvela::SystemRegionalSettings regional;
+    morvela::Services services{dialogs, clock, files, shell, host, regional};
 
     morvela::MainWindow window(services);
     dialogs.setParentWindow(&window);

@@ -2,6 +2,7 @@
 #include "dates/DateQuery.h"
 
 #include "common/FullWidth.h"
+#include "platform/RegionalSettings.h"
 
 #include <QList>
 #include <QLocale>
@@ -241,15 +242,14 @@ std::optional<QDate> parseLocaleDate(QStringView text, const QLocale &locale, co
     return existingDate(date.year(), date.month(), date.day());
 }
 
-std::optional<QDate> ParseQueryDate(QStringView text) {
+std::optional<QDate> ParseQueryDate(QStringView text, const RegionalSettings &regional) {
     if (HasFullWidthForms(text))
-        return ParseQueryDate(FoldFullWidth(text)); // ２００９－８－１ is 2009-8-1
-#ifdef Q_OS_WIN
+        return ParseQueryDate(FoldFullWidth(text), regional); // ２００９－８－１ is 2009-8-1
     // The user's own short date comes first: it is what "同步为今日日期" writes.
-    const QLocale system = QLocale::system();
-    if (const auto date = parseLocaleDate(text, system, system.dateFormat(QLocale::ShortFormat)))
-        return date;
-#endif
+    if (const std::optional<ShortDateReading> reading = regional.shortDateReading()) {
+        if (const auto date = parseLocaleDate(text, reading->locale, reading->format))
+            return date;
+    }
     return parseYearFirst(trimBlanks(text));
 }
 

@@ -36,7 +36,8 @@ namespace {
 struct RealBoxesWindow {
     FakePlatform platform;
     QtDialogs dialogs{AppTitle};
-    Services services{dialogs, platform.clock, platform.files, platform.shell, platform.host};
+    Services services{dialogs,        platform.clock, platform.files,
+                      platform.shell, platform.host,  platform.regional};
     WindowFixture fixture{services};
     MainWindow &window = fixture.window;
 

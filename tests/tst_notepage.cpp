@@ -350,7 +350,7 @@ void NotePageTest::saveToTheDisk() {
 
     FakePlatform p;
     DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host};
+    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
     WindowFixture f(services);
     QVERIFY(createNote(f, u"a\nb"_s));
     p.clock.set(August1);

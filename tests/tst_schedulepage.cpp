@@ -385,7 +385,7 @@ void SchedulePageTest::exportToTheDisk() {
 
     FakePlatform p;
     DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host};
+    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
     WindowFixture f(services);
     const QMap<int, QString> entries{{0, u"起床"_s}, {7, u"开会"_s}};
     QVERIFY((revealAndFill(f, entries)));
