@@ -216,11 +216,6 @@ std::optional<QDate> matchNumericFormat(QStringView text, const QList<FormatItem
     return existingDate(year, month, day);
 }
 
-bool isLeapYear(int year) {
-    const int astronomical = year < 0 ? year + 1 : year; // QDate has no year 0: year -1 is 1 BC
-    return (astronomical % 4 == 0 && astronomical % 100 != 0) || astronomical % 400 == 0;
-}
-
 } // namespace
 
 std::optional<QDate> parseLocaleDate(QStringView text, const QLocale &locale, const QString &format) {
@@ -262,9 +257,7 @@ int WeekdayNumber(const QDate &date) {
 int DayOfYear(const QDate &date) {
     if (!date.isValid())
         return 0;
-    static constexpr int daysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const int month = date.month();
-    return daysBeforeMonth[month - 1] + date.day() + (month > 2 && isLeapYear(date.year()) ? 1 : 0);
+    return date.dayOfYear();
 }
 
 int WeekOfYear(const QDate &date) {
