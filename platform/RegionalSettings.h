@@ -20,7 +20,7 @@ struct ShortDateReading {
 };
 
 // The user's regional forms and the system's ANSI code page: what dates, times and numbers look like where
-// the user sees or types them, and how text goes into a file. Every call reads the settings as they are.
+// the user sees or types them, and how text goes into a file.
 class RegionalSettings {
 public:
     virtual ~RegionalSettings() = default;
