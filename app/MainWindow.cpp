@@ -201,8 +201,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     QList<int> widths;
     for (int twips : bar.panelWidths)
         widths.append(pixels(twips));
-    m_statusBar =
-        new StatusBar(services.clock, widths, pixelRect(bar.left, bar.top, bar.width, bar.height), this);
+    m_statusBar = new StatusBar(services.clock, services.regional, widths,
+                                pixelRect(bar.left, bar.top, bar.width, bar.height), this);
     m_statusBar->setObjectName(bar.name);
     m_statusBar->raise();
 

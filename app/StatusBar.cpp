@@ -11,8 +11,9 @@ namespace morvela {
 
 using namespace Qt::StringLiterals;
 
-StatusBar::StatusBar(Clock &clock, const QList<int> &widths, const QRect &geometry, QWidget *parent)
-    : QWidget(parent), m_clock(clock), m_minute(new QTimer(this)) {
+StatusBar::StatusBar(Clock &clock, const RegionalSettings &regional, const QList<int> &widths,
+                     const QRect &geometry, QWidget *parent)
+    : QWidget(parent), m_clock(clock), m_regional(regional), m_minute(new QTimer(this)) {
     setGeometry(geometry);
     setAutoFillBackground(true);
     int left = 0;
@@ -40,8 +41,8 @@ StatusBar::StatusBar(Clock &clock, const QList<int> &widths, const QRect &geomet
 void StatusBar::refresh() {
     const QDateTime now = m_clock.now();
     if (m_panels.size() >= 4) {
-        m_panels[2]->setText(now.isValid() ? ShortDateText(now.date()) : QString());
-        m_panels[3]->setText(now.isValid() ? shortTimeText(now.time()) : QString());
+        m_panels[2]->setText(now.isValid() ? ShortDateText(now.date(), m_regional) : QString());
+        m_panels[3]->setText(now.isValid() ? shortTimeText(now.time(), m_regional) : QString());
     }
     // The next reading comes just after the minute changes.
     const QTime time = now.time();

@@ -10,6 +10,7 @@ class QTimer;
 namespace morvela {
 
 class Clock;
+class RegionalSettings;
 
 // The window's status bar: five sunken panels side by side, the developer's name, the developer's
 // e-mail address, today's date, the time of day (hours and minutes) and an empty panel. The date and
@@ -18,7 +19,8 @@ class StatusBar final : public QWidget {
     Q_OBJECT
 public:
     // widths: the pixel widths of the first panels; the last panel takes the rest of the bar.
-    StatusBar(Clock &clock, const QList<int> &widths, const QRect &geometry, QWidget *parent);
+    StatusBar(Clock &clock, const RegionalSettings &regional, const QList<int> &widths, const QRect &geometry,
+              QWidget *parent);
 
     // Panel number 1 … 5.
     QLabel *panel(int number) const { return m_panels.value(number - 1); }
@@ -29,6 +31,7 @@ public:
 
 private:
     Clock &m_clock;
+    const RegionalSettings &m_regional;
     QList<QLabel *> m_panels;
     QTimer *m_minute; // single shot, set for the start of the next minute
 };

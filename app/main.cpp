@@ -2,12 +2,13 @@
 #include "app/ApplicationIdentity.h"
 #include "app/MainWindow.h"
 #include "common/AppTexts.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/NetworkHostIdentity.h"
 #include "platform/ProcessSignals.h"
+#include "platform/QtDialogs.h"
 #include "platform/Services.h"
+#include "platform/SystemClock.h"
+#include "platform/SystemRegionalSettings.h"
 #include "platform/SystemShell.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char *argv[]) {
     morvela::DiskFileSystem files;
     morvela::SystemShell shell;
     morvela::NetworkHostIdentity host;
-    morvela::Services services{dialogs, clock, files, shell, host};
+    morvela::SystemRegionalSettings regional;
+    morvela::Services services{dialogs, clock, files, shell, host, regional};
 
     morvela::MainWindow window(services);
     dialogs.setParentWindow(&window);

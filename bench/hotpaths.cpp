@@ -3,6 +3,7 @@
 #include "common/NumberForms.h"
 #include "common/TextFileWriter.h"
 #include "dates/DateQuery.h"
+#include "platform/SystemRegionalSettings.h"
 #include "schedule/ScheduleExport.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,9 @@
 
 using namespace morvela;
 using namespace Qt::StringLiterals;
+
+// The regional settings main() wires.
+static const SystemRegionalSettings regional;
 
 static void BM_LenientNumber(benchmark::State &state) {
     const QString texts[] = {u"  -12.5e1xyz"_s, u"100元"_s, u"0.1"_s, u"&HFF"_s};
@@ -25,7 +29,7 @@ static void BM_StrictNumber(benchmark::State &state) {
     const QString texts[] = {u" 2 "_s, u"-3.25"_s, u"1e3"_s, u"2abc"_s};
     for (auto _ : state)
         for (const QString &t : texts)
-            benchmark::DoNotOptimize(StrictNumber(t));
+            benchmark::DoNotOptimize(StrictNumber(t, regional));
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_StrictNumber);
@@ -34,7 +38,7 @@ static void BM_NumberText(benchmark::State &state) {
     const double values[] = {1.0 / 3.0, 1e15, -0.5, 1.4142135623730951};
     for (auto _ : state)
         for (double v : values)
-            benchmark::DoNotOptimize(NumberText(v));
+            benchmark::DoNotOptimize(NumberText(v, regional));
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_NumberText);
@@ -43,7 +47,7 @@ static void BM_ParseQueryDate(benchmark::State &state) {
     const QString texts[] = {u"2009-8-1"_s, u" 2009/08/01 "_s, u"请输入日期（yyyy-mm-dd）"_s, u"2009-2-29"_s};
     for (auto _ : state)
         for (const QString &t : texts)
-            benchmark::DoNotOptimize(ParseQueryDate(t));
+            benchmark::DoNotOptimize(ParseQueryDate(t, regional));
     state.SetItemsProcessed(state.iterations() * 4);
 }
 BENCHMARK(BM_ParseQueryDate);
@@ -55,10 +59,10 @@ static void BM_ScheduleFile(benchmark::State &state) {
     const QDate today(2009, 7, 23);
     const QDateTime now(today, QTime(21, 27, 5));
     for (auto _ : state) {
-        const QStringList lines = ScheduleFileLines(today, now, slots);
+        const QStringList lines = ScheduleFileLines(today, now, slots, regional);
         QByteArray bytes;
         for (const QString &line : lines)
-            bytes += encodeAnsiLine(line);
+            bytes += encodeAnsiLine(line, regional);
         benchmark::DoNotOptimize(bytes);
     }
 }

@@ -1,46 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/DateTexts.h"
 
-#include <QLocale>
+#include "platform/RegionalSettings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace morvela {
 
-// On Windows the user's regional forms apply. Other platforms have no user-set regional short date
-// (and CLDR's Chinese one holds "/", which no file name can hold), so the reference forms apply there.
-
-QString ShortDateText(const QDate &date) {
-#ifdef Q_OS_WIN
-    return QLocale::system().toString(date, QLocale::ShortFormat);
-#else
-    return u"%1-%2-%3"_s.arg(date.year(), 4, 10, QLatin1Char('0')).arg(date.month()).arg(date.day());
-#endif
+QString ShortDateText(const QDate &date, const RegionalSettings &regional) {
+    return regional.shortDate(date);
 }
 
-QString longTimeText(const QTime &time) {
-#ifdef Q_OS_WIN
-    return QLocale::system().toString(time, QLocale::LongFormat);
-#else
-    return u"%1:%2:%3"_s.arg(time.hour())
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.second(), 2, 10, QLatin1Char('0'));
-#endif
+QString longTimeText(const QTime &time, const RegionalSettings &regional) {
+    return regional.longTime(time);
 }
 
-QString shortTimeText(const QTime &time) {
-#ifdef Q_OS_WIN
-    return QLocale::system().toString(time, QLocale::ShortFormat);
-#else
-    return u"%1:%2"_s.arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
-#endif
+QString shortTimeText(const QTime &time, const RegionalSettings &regional) {
+    return regional.shortTime(time);
 }
 
-QString DateTimeText(const QDateTime &moment) {
+QString DateTimeText(const QDateTime &moment, const RegionalSettings &regional) {
     const QTime time = moment.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
-        return ShortDateText(moment.date());
-    return ShortDateText(moment.date()) + QLatin1Char(' ') + longTimeText(time);
+        return ShortDateText(moment.date(), regional);
+    return ShortDateText(moment.date(), regional) + QLatin1Char(' ') + longTimeText(time, regional);
 }
 
 QString timeDigits(const QTime &time) {

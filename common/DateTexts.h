@@ -8,20 +8,22 @@
 
 namespace morvela {
 
-// The user's short date form; the reference form 2009-7-23 where the platform has no regional one.
-QString ShortDateText(const QDate &date);
+class RegionalSettings;
 
-// ShortDateText of the date, a blank, and the long time form (21:27:05, 9:05:03); a moment at
-// exactly midnight is its date alone.
-QString DateTimeText(const QDateTime &moment);
+// The user's short date form (2009-7-23 under the reference forms).
+QString ShortDateText(const QDate &date, const RegionalSettings &regional);
 
-// The long time form alone: 21:27:05, 9:05:03.
-QString longTimeText(const QTime &time);
+// ShortDateText of the date, a blank, and the long time form (21:27:05, 9:05:03 under the reference
+// forms); a moment at exactly midnight is its date alone.
+QString DateTimeText(const QDateTime &moment, const RegionalSettings &regional);
 
-// Hours and minutes as the status bar shows them: 21:27, 9:05.
-QString shortTimeText(const QTime &time);
+// The long time form alone: 21:27:05, 9:05:03 under the reference forms.
+QString longTimeText(const QTime &time, const RegionalSettings &regional);
 
-// The pattern "hhmmss": 21:27:05 gives 212705, 00:00:05 gives 000005.
+// Hours and minutes as the status bar shows them: 21:27, 9:05 under the reference forms.
+QString shortTimeText(const QTime &time, const RegionalSettings &regional);
+
+// The pattern "hhmmss", whatever the regional forms: 21:27:05 gives 212705, 00:00:05 gives 000005.
 QString timeDigits(const QTime &time);
 
 } // namespace morvela

@@ -42,12 +42,13 @@ QString reasonText(const FileError &error) {
 
 } // namespace
 
-ExportResult runExport(Dialogs &dialogs, FileSystem &files, const ExportJob &job) {
+ExportResult runExport(Dialogs &dialogs, FileSystem &files, const RegionalSettings &regional,
+                       const ExportJob &job) {
     if (dialogs.ConfirmBox(job.question, ConfirmForm::OkCancel) != DialogAnswer::Ok)
         return ExportResult::Cancelled;
 
     const QString path = job.prepare();
-    TextFileWriter writer(files);
+    TextFileWriter writer(files, regional);
     bool ok = writer.open(path);
     if (ok) {
         const QStringList lines = job.lines();

@@ -10,6 +10,7 @@ namespace morvela {
 
 class Dialogs;
 class FileSystem;
+class RegionalSettings;
 
 // One export, as every export runs: ConfirmBox (OK/Cancel) with `question`; on OK `prepare` runs
 // (it may refresh controls and read the clock) and gives the path; the file is opened; `lines` runs
@@ -26,6 +27,8 @@ struct ExportJob {
 
 enum class ExportResult { Cancelled, Written, Failed };
 
-ExportResult runExport(Dialogs &dialogs, FileSystem &files, const ExportJob &job);
+// The lines go into the ANSI code page of `regional`.
+ExportResult runExport(Dialogs &dialogs, FileSystem &files, const RegionalSettings &regional,
+                       const ExportJob &job);
 
 } // namespace morvela

@@ -2,6 +2,7 @@
 #include "common/NumberForms.h"
 
 #include "common/FullWidth.h"
+#include "platform/RegionalSettings.h"
 
 #include <array>
 #include <charconv>
@@ -9,10 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-
-#ifdef Q_OS_WIN
-#include <QLocale>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -210,13 +207,6 @@ bool isExactlyTheseDigits(double value, const char *digits, int count) {
     return true;
 }
 
-#ifdef Q_OS_WIN
-const QString &localeDecimalSeparator() {
-    static const QString separator = QLocale::system().decimalPoint();
-    return separator;
-}
-#endif
-
 } // namespace
 
 double LenientNumber(QStringView text) {
@@ -252,25 +242,21 @@ double LenientNumber(QStringView text) {
     return number.value();
 }
 
-std::optional<double> StrictNumber(QStringView text) {
+std::optional<double> StrictNumber(QStringView text, const RegionalSettings &regional) {
     if (HasFullWidthForms(text))
-        return StrictNumber(FoldFullWidth(text));
+        return StrictNumber(FoldFullWidth(text), regional);
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
 
     while (p != end && isStrictBlank(*p))
         ++p;
     DecimalDigits number;
-#ifdef Q_OS_WIN
-    const QString &separator = localeDecimalSeparator();
+    const QString separator = regional.decimalSeparator();
     const auto point = [end, &separator](const char16_t *at) -> qsizetype {
         const bool there = !separator.isEmpty() && end - at >= separator.size() &&
                            QStringView(at, separator.size()) == separator;
         return there ? separator.size() : 0;
     };
-#else
-    const auto point = [end](const char16_t *at) -> qsizetype { return at != end && *at == u'.' ? 1 : 0; };
-#endif
     if (!readMantissa(p, end, nothingInside, point, number))
         return std::nullopt;
     if (p != end && (*p == u'E' || *p == u'e')) {
@@ -391,17 +377,15 @@ QString generalForm(bool negative, const SignificantDigits &d) {
 
 } // namespace
 
-QString NumberText(double value) {
+QString NumberText(double value, const RegionalSettings &regional) {
     if (!std::isfinite(value))
         return QString();
     if (value == 0.0)
         return u"0"_s; // negative zero too
     QString text = generalForm(value < 0.0, roundedToFifteen(value));
-#ifdef Q_OS_WIN
-    const QString &separator = localeDecimalSeparator();
+    const QString separator = regional.decimalSeparator();
     if (separator != QLatin1String("."))
         text.replace(QLatin1Char('.'), separator);
-#endif
     return text;
 }
 

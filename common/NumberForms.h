@@ -8,16 +8,19 @@
 
 namespace morvela {
 
+class RegionalSettings;
+
 // Both readers first read full-width forms as their ASCII counterparts (FoldFullWidth).
 
 // Reads the number at the start of a text; never fails (no readable number gives 0).
 double LenientNumber(QStringView text);
 
-// Converts the whole text, blanks around it allowed; no value when it is not exactly one number.
-std::optional<double> StrictNumber(QStringView text);
+// Converts the whole text, blanks around it allowed; no value when it is not exactly one number as the
+// user writes numbers (the regional decimal separator).
+std::optional<double> StrictNumber(QStringView text, const RegionalSettings &regional);
 
 // A double in the general form: at most 15 significant digits, exponent form for large and tiny
-// magnitudes, negative zero written 0.
-QString NumberText(double value);
+// magnitudes, negative zero written 0, the regional decimal separator.
+QString NumberText(double value, const RegionalSettings &regional);
 
 } // namespace morvela

@@ -10,15 +10,19 @@
 
 namespace morvela {
 
+class RegionalSettings;
+
 // One line as it is stored: the text in the system's ANSI code page (GBK where the platform has no
 // ANSI code page), one "?" for each character the code page cannot represent, then CR LF.
-QByteArray encodeAnsiLine(QStringView text);
+QByteArray encodeAnsiLine(QStringView text, const RegionalSettings &regional);
 
 // Writes one text file line by line. A writer serves one export from open() to close(); the file
 // appears under its name (replacing an earlier one) only when close() succeeds.
 class TextFileWriter {
 public:
-    explicit TextFileWriter(FileSystem &files) : m_files(files) {}
+    // Lines go into the ANSI code page of `regional`.
+    TextFileWriter(FileSystem &files, const RegionalSettings &regional)
+        : m_files(files), m_regional(regional) {}
     ~TextFileWriter();
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;
@@ -32,6 +36,7 @@ public:
 
 private:
     FileSystem &m_files;
+    const RegionalSettings &m_regional;
     std::unique_ptr<OutputFile> m_file;
     FileError m_error;
 };

@@ -2,6 +2,7 @@
 #include "dates/DateQuery.h"
 
 #include "common/FullWidth.h"
+#include "platform/RegionalSettings.h"
 
 #include <QList>
 #include <QLocale>
@@ -215,11 +216,6 @@ std::optional<QDate> matchNumericFormat(QStringView text, const QList<FormatItem
     return existingDate(year, month, day);
 }
 
-bool isLeapYear(int year) {
-    const int astronomical = year < 0 ? year + 1 : year; // QDate has no year 0: year -1 is 1 BC
-    return (astronomical % 4 == 0 && astronomical % 100 != 0) || astronomical % 400 == 0;
-}
-
 } // namespace
 
 std::optional<QDate> parseLocaleDate(QStringView text, const QLocale &locale, const QString &format) {
@@ -241,15 +237,14 @@ std::optional<QDate> parseLocaleDate(QStringView text, const QLocale &locale, co
     return existingDate(date.year(), date.month(), date.day());
 }
 
-std::optional<QDate> ParseQueryDate(QStringView text) {
+std::optional<QDate> ParseQueryDate(QStringView text, const RegionalSettings &regional) {
     if (HasFullWidthForms(text))
-        return ParseQueryDate(FoldFullWidth(text)); // ２００９－８－１ is 2009-8-1
-#ifdef Q_OS_WIN
+        return ParseQueryDate(FoldFullWidth(text), regional); // ２００９－８－１ is 2009-8-1
     // The user's own short date comes first: it is what "同步为今日日期" writes.
-    const QLocale system = QLocale::system();
-    if (const auto date = parseLocaleDate(text, system, system.dateFormat(QLocale::ShortFormat)))
-        return date;
-#endif
+    if (const std::optional<ShortDateReading> reading = regional.shortDateReading()) {
+        if (const auto date = parseLocaleDate(text, reading->locale, reading->format))
+            return date;
+    }
     return parseYearFirst(trimBlanks(text));
 }
 
@@ -262,9 +257,7 @@ int WeekdayNumber(const QDate &date) {
 int DayOfYear(const QDate &date) {
     if (!date.isValid())
         return 0;
-    static constexpr int daysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const int month = date.month();
-    return daysBeforeMonth[month - 1] + date.day() + (month > 2 && isLeapYear(date.year()) ? 1 : 0);
+    return date.dayOfYear();
 }
 
 int WeekOfYear(const QDate &date) {

@@ -11,15 +11,18 @@ class QLocale;
 
 namespace morvela {
 
+class RegionalSettings;
+
 // The date a query text names, or none. Full-width forms are first read as their ASCII counterparts
 // (FoldFullWidth). Accepted, with blanks (space, tab, U+00A0, U+3000) before and after:
 //   - a year of exactly four ASCII digits (0001 to 9999), a month and a day of one or two ASCII
 //     digits each, in this order, separated by "-" or by "/" (the same one twice): 2009-8-1,
 //     2009-08-01, 2009/8/1, 0100-1-1;
 //   - the same numbers written the Chinese way: 2009年8月1日;
-//   - on Windows, first of all, the user's regional short date (see parseLocaleDate).
+//   - first of all, the user's short date where the regional settings give a reading of it (see
+//     parseLocaleDate): what ShortDateText writes reads back as the same date.
 // The date must exist in the (proleptic) Gregorian calendar. Anything else is not a date.
-std::optional<QDate> ParseQueryDate(QStringView text);
+std::optional<QDate> ParseQueryDate(QStringView text, const RegionalSettings &regional);
 
 // The text read in the given date format (Qt's format letters d, dd, M, MM, yy, yyyy and quoted
 // literals), with blanks around allowed. Day and month take one or two digits whatever the format's

@@ -30,26 +30,26 @@ DateQueryHandlers::DateQueryHandlers(QWidget *page, Services &services)
 }
 
 void DateQueryHandlers::Command17_Click() {
-    m_dateBox->setText(ShortDateText(m_services.clock.today()));
+    m_dateBox->setText(ShortDateText(m_services.clock.today(), m_services.regional));
 }
 
 // A text that is not a date (the empty text included) has no weekday to tell: no message.
 void DateQueryHandlers::Command18_Click() {
-    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text());
+    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text(), m_services.regional);
     if (date)
         m_services.dialogs.InfoBox(weekdayMessage(WeekdayNumber(*date)), InfoIcon::Information);
 }
 
 // Likewise silent for a text that is not a date.
 void DateQueryHandlers::Command19_Click() {
-    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text());
+    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text(), m_services.regional);
     if (date)
         m_services.dialogs.InfoBox(weekOfYearMessage(WeekOfYear(*date)), InfoIcon::Information);
 }
 
 // Likewise silent for a text that is not a date.
 void DateQueryHandlers::Command20_Click() {
-    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text());
+    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text(), m_services.regional);
     if (date)
         m_services.dialogs.InfoBox(dayOfYearMessage(DayOfYear(*date)), InfoIcon::Information);
 }
@@ -57,7 +57,7 @@ void DateQueryHandlers::Command20_Click() {
 // The hemisphere is asked on every press, also when the text is not a date; the season follows
 // only for a date, and only after Yes or No.
 void DateQueryHandlers::Command21_Click() {
-    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text());
+    const std::optional<QDate> date = ParseQueryDate(m_dateBox->text(), m_services.regional);
     const int quarter = date ? QuarterOfYear(*date) : 0;
 
     const DialogAnswer answer =

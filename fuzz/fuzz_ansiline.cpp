@@ -3,12 +3,16 @@
 // exactly one character of the code page, itself or "?".
 #include "common/TextFileWriter.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/ReferenceRegionalSettings.h"
 
 #include <QStringDecoder>
 
+// The reference forms: the fuzz build has no Windows.
+static const morvela::ReferenceRegionalSettings reference;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const QByteArray line = morvela::encodeAnsiLine(text);
+    const QByteArray line = morvela::encodeAnsiLine(text, reference);
     FUZZ_CHECK(line.endsWith("\r\n"));
     const QByteArray body = line.chopped(2);
 

@@ -3,16 +3,20 @@
 // StrictNumber) to a value that is written the same way: the same 15 significant digits.
 #include "common/NumberForms.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/ReferenceRegionalSettings.h"
 
 #include <cmath>
 #include <cstring>
+
+// The reference forms: the fuzz build has no Windows.
+static const morvela::ReferenceRegionalSettings reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < sizeof(double))
         return 0;
     double value;
     std::memcpy(&value, data, sizeof value);
-    const QString written = morvela::NumberText(value);
+    const QString written = morvela::NumberText(value, reference);
     if (!std::isfinite(value))
         return 0;
     // Significant digits: from the first non-zero digit to the exponent.
@@ -28,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     FUZZ_CHECK(digits <= 15);
     FUZZ_CHECK(!written.contains(QLatin1String("inf")) && !written.contains(QLatin1String("nan")));
-    const std::optional<double> back = morvela::StrictNumber(written);
+    const std::optional<double> back = morvela::StrictNumber(written, reference);
     FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(morvela::NumberText(*back) == written);
+    FUZZ_CHECK(morvela::NumberText(*back, reference) == written);
     return 0;
 }

@@ -4,14 +4,19 @@
 #include "common/DateTexts.h"
 #include "dates/DateQuery.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/ReferenceRegionalSettings.h"
+
+// The reference forms: the fuzz build has no Windows.
+static const morvela::ReferenceRegionalSettings reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const std::optional<QDate> date = morvela::ParseQueryDate(text);
+    const std::optional<QDate> date = morvela::ParseQueryDate(text, reference);
     if (date) {
         FUZZ_CHECK(date->isValid());
         FUZZ_CHECK(date->year() >= 1 && date->year() <= 9999);
-        const std::optional<QDate> again = morvela::ParseQueryDate(morvela::ShortDateText(*date));
+        const std::optional<QDate> again =
+            morvela::ParseQueryDate(morvela::ShortDateText(*date, reference), reference);
         FUZZ_CHECK(again && *again == *date);
         const int week = morvela::WeekOfYear(*date);
         FUZZ_CHECK(week >= 1 && week <= 54);

@@ -3,18 +3,22 @@
 // number that is written the same way.
 #include "common/NumberForms.h"
 #include "fuzz/FuzzInput.h"
+#include "platform/ReferenceRegionalSettings.h"
 
 #include <cmath>
 
+// The reference forms: the fuzz build has no Windows.
+static const morvela::ReferenceRegionalSettings reference;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const std::optional<double> value = morvela::StrictNumber(text);
+    const std::optional<double> value = morvela::StrictNumber(text, reference);
     if (!value)
         return 0;
     FUZZ_CHECK(std::isfinite(*value));
-    const QString written = morvela::NumberText(*value);
-    const std::optional<double> back = morvela::StrictNumber(written);
+    const QString written = morvela::NumberText(*value, reference);
+    const std::optional<double> back = morvela::StrictNumber(written, reference);
     FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(morvela::NumberText(*back) == written);
+    FUZZ_CHECK(morvela::NumberText(*back, reference) == written);
     return 0;
 }

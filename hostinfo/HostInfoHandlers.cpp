@@ -38,7 +38,7 @@ void HostInfoHandlers::Command28_Click() {
 }
 
 void HostInfoHandlers::Command29_Click() {
-    runExport(m_services.dialogs, m_services.files,
+    runExport(m_services.dialogs, m_services.files, m_services.regional,
               ExportJob{u"您确定要保存数据吗？"_s,
                         [this] {
                             refreshBoxes();

@@ -30,8 +30,9 @@ QString noteTextWithCrLf(const QString &text) {
     return out;
 }
 
-QStringList NoteFileLines(const QDateTime &moment, const QString &noteText) {
-    return {DateTimeText(moment) + u" 时创建的便纸条"_s, QString(), noteTextWithCrLf(noteText)};
+QStringList NoteFileLines(const QDateTime &moment, const QString &noteText,
+                          const RegionalSettings &regional) {
+    return {DateTimeText(moment, regional) + u" 时创建的便纸条"_s, QString(), noteTextWithCrLf(noteText)};
 }
 
 } // namespace morvela

@@ -8,6 +8,8 @@
 
 namespace morvela {
 
+class RegionalSettings;
+
 // "D:\便纸条—" + the time of day as hhmmss + ".txt": 14:05:09 gives D:\便纸条—140509.txt.
 QString NoteFileName(const QTime &timeOfDay);
 
@@ -18,6 +20,6 @@ QString noteTextWithCrLf(const QString &text);
 // The three lines of the note file, without their line ends: the moment of saving followed by
 // " 时创建的便纸条", an empty line, and the note's text (its line breaks as CR LF, so a note of several
 // lines spans several lines of the file).
-QStringList NoteFileLines(const QDateTime &moment, const QString &noteText);
+QStringList NoteFileLines(const QDateTime &moment, const QString &noteText, const RegionalSettings &regional);
 
 } // namespace morvela

@@ -51,10 +51,10 @@ void NoteHandlers::bcbzt_Click() {
     job.prepare = [this] { return NoteFileName(m_services.clock.now().time()); };
     job.lines = [this] {
         const QDateTime moment = m_services.clock.now();
-        return NoteFileLines(moment, m_noteBox->toPlainText());
+        return NoteFileLines(moment, m_noteBox->toPlainText(), m_services.regional);
     };
     job.success = u"便纸条已成功保存到D盘根目录！"_s;
-    runExport(m_services.dialogs, m_services.files, job);
+    runExport(m_services.dialogs, m_services.files, m_services.regional, job);
 }
 
 // Takes the note off the page after a confirmation; its text is gone for good.

@@ -14,10 +14,4 @@ public:
     virtual QDateTime now() = 0;
 };
 
-class SystemClock final : public Clock {
-public:
-    QDate today() override { return QDate::currentDate(); }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-};
-
 } // namespace morvela

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/DiskFileSystem.h"
 #include "platform/FileNames.h"
-#include "platform/FileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,6 +8,7 @@ class Clock;
 class FileSystem;
 class Shell;
 class HostIdentitySource;
+class RegionalSettings;
 
 // The platform as the window and its handlers see it. main() wires the real services; tests wire fakes.
 struct Services {
@@ -16,6 +17,7 @@ struct Services {
     FileSystem &files;
     Shell &shell;
     HostIdentitySource &host;
+    const RegionalSettings &regional;
 };
 
 } // namespace morvela

@@ -37,7 +37,7 @@ void RebateHandlers::Command31_Click() {
     const RebateDiscount result =
         RebateToDiscount(LenientNumber(m_spendBox->text()), LenientNumber(m_rebateBox->text()));
     if (result.discount)
-        m_discountBox->setText(NumberText(*result.discount));
+        m_discountBox->setText(NumberText(*result.discount, m_services.regional));
 }
 
 // "清空": after an OK, mai, fan and zhe are emptied in this order.

@@ -74,7 +74,7 @@ void ScheduleHandlers::bc_Click() {
     job.question = u"您确定要保存日程表吗？"_s;
     job.prepare = [this, &today] {
         today = m_services.clock.today();
-        return ScheduleFileName(today);
+        return ScheduleFileName(today, m_services.regional);
     };
     job.lines = [this, &today] {
         QStringList texts;
@@ -82,10 +82,10 @@ void ScheduleHandlers::bc_Click() {
         for (const QLineEdit *box : m_slotBoxes)
             texts << box->text();
         const QDateTime moment = m_services.clock.now();
-        return ScheduleFileLines(today, moment, texts);
+        return ScheduleFileLines(today, moment, texts, m_services.regional);
     };
     job.success = u"日程表已成功保存到D盘根目录！"_s;
-    runExport(m_services.dialogs, m_services.files, job);
+    runExport(m_services.dialogs, m_services.files, m_services.regional, job);
 }
 
 } // namespace morvela

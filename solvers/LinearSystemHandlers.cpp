@@ -39,9 +39,9 @@ void LinearSystemHandlers::Command22_Click() {
                                  LenientNumber(m_d->text()), LenientNumber(m_n->text()));
     };
     if (const std::optional<double> x = solve().x)
-        m_xResult->setText(NumberText(*x));
+        m_xResult->setText(NumberText(*x, m_services.regional));
     if (const std::optional<double> y = solve().y)
-        m_yResult->setText(NumberText(*y));
+        m_yResult->setText(NumberText(*y, m_services.regional));
 }
 
 // "清空": after an OK, the six boxes and then the two results are emptied.

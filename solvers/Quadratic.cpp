@@ -164,10 +164,11 @@ QuadraticSolution solve(double a, double b, double c) {
 
 } // namespace
 
-QuadraticSolution SolveQuadratic(QStringView eText, QStringView fText, QStringView zText) {
-    const std::optional<double> f = StrictNumber(fText);
-    const std::optional<double> e = StrictNumber(eText);
-    const std::optional<double> z = StrictNumber(zText);
+QuadraticSolution SolveQuadratic(QStringView eText, QStringView fText, QStringView zText,
+                                 const RegionalSettings &regional) {
+    const std::optional<double> f = StrictNumber(fText, regional);
+    const std::optional<double> e = StrictNumber(eText, regional);
+    const std::optional<double> z = StrictNumber(zText, regional);
     // Without the three numbers there is no discriminant, and so no roots: roots worked out with D = 0 in
     // its place would belong to another equation (an unreadable z would give −f / (2·e) for both).
     if (!f || !e || !z)

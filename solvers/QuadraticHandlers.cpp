@@ -33,15 +33,16 @@ QuadraticHandlers::QuadraticHandlers(QWidget *page, Services &services)
 // "计算": the warning when there is no real root; otherwise each root that has a value replaces its
 // label's caption, and a root without one leaves it as it was.
 void QuadraticHandlers::Command25_Click() {
-    const QuadraticSolution solution = SolveQuadratic(m_e->text(), m_f->text(), m_z->text());
+    const QuadraticSolution solution =
+        SolveQuadratic(m_e->text(), m_f->text(), m_z->text(), m_services.regional);
     if (solution.noRealRoot) {
         m_services.dialogs.InfoBox(u"此方程无实数解！"_s, InfoIcon::Information);
         return;
     }
     if (solution.x1)
-        m_x1Result->setText(NumberText(*solution.x1));
+        m_x1Result->setText(NumberText(*solution.x1, m_services.regional));
     if (solution.x2)
-        m_x2Result->setText(NumberText(*solution.x2));
+        m_x2Result->setText(NumberText(*solution.x2, m_services.regional));
 }
 
 // "清空": after an OK, the three boxes and then the two roots are emptied (x1fgen and x2fgen are never

@@ -4,6 +4,7 @@
 #include "common/DateTexts.h"
 #include "dates/DateQuery.h"
 #include "dates/SeasonQuery.h"
+#include "support/TestHelpers.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -88,7 +89,7 @@ void DatesTest::parseAccepts_data() {
 void DatesTest::parseAccepts() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    QCOMPARE(asDate(ParseQueryDate(text)), date);
+    QCOMPARE(asDate(ParseQueryDate(text, test::systemRegional())), date);
 }
 
 void DatesTest::parseRejects_data() {
@@ -142,19 +143,19 @@ void DatesTest::parseRejects_data() {
 
 void DatesTest::parseRejects() {
     QFETCH(QString, text);
-    QCOMPARE(asDate(ParseQueryDate(text)), QDate());
+    QCOMPARE(asDate(ParseQueryDate(text, test::systemRegional())), QDate());
 }
 
 // "同步为今日日期" writes ShortDateText of today; every query must read it back as that day.
 void DatesTest::parseReadsEveryShortDateText() {
     for (QDate d(1900, 1, 1); d <= QDate(2100, 12, 31); d = d.addDays(1)) {
-        const QString text = ShortDateText(d);
-        if (asDate(ParseQueryDate(text)) != d)
+        const QString text = ShortDateText(d, test::systemRegional());
+        if (asDate(ParseQueryDate(text, test::systemRegional())) != d)
             QFAIL(qPrintable(u"%1 does not read back as %2"_s.arg(text, d.toString(Qt::ISODate))));
     }
     for (const QDate d : {QDate(1, 1, 1), QDate(99, 12, 31), QDate(100, 1, 1), QDate(999, 6, 15),
                           QDate(1582, 10, 15), QDate(9999, 12, 31)})
-        QCOMPARE(asDate(ParseQueryDate(ShortDateText(d))), d);
+        QCOMPARE(asDate(ParseQueryDate(ShortDateText(d, test::systemRegional()), test::systemRegional())), d);
 }
 
 void DatesTest::parseCopesWithHugeTexts_data() {
@@ -174,7 +175,7 @@ void DatesTest::parseCopesWithHugeTexts_data() {
 void DatesTest::parseCopesWithHugeTexts() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    QCOMPARE(asDate(ParseQueryDate(text)), date);
+    QCOMPARE(asDate(ParseQueryDate(text, test::systemRegional())), date);
 }
 
 // Texts near the accepted forms, mutated at random (fixed seed), against an independent reading by a
@@ -230,7 +231,7 @@ void DatesTest::parseAgreesWithPatternOnMutatedTexts() {
             }
         }
         const QDate expected = oracle(text);
-        const QDate got = asDate(ParseQueryDate(text));
+        const QDate got = asDate(ParseQueryDate(text, test::systemRegional()));
         if (got != expected)
             QFAIL(qPrintable(u"\"%1\" (%2) read as %3, expected %4"_s.arg(
                 text, QString::fromLatin1(text.toUtf8().toHex(' ')), got.toString(Qt::ISODate),
@@ -353,7 +354,7 @@ void DatesTest::queryTable() {
     QFETCH(QString, weekdayText);
     QFETCH(int, week);
     QFETCH(int, day);
-    const std::optional<QDate> date = ParseQueryDate(text);
+    const std::optional<QDate> date = ParseQueryDate(text, test::systemRegional());
     QVERIFY(date);
     QCOMPARE(weekdayMessage(WeekdayNumber(*date)), weekdayText);
     QCOMPARE(WeekOfYear(*date), week);
@@ -466,7 +467,7 @@ void DatesTest::seasonTable() {
     QFETCH(QString, text);
     QFETCH(bool, northern);
     QFETCH(QString, message);
-    const std::optional<QDate> date = ParseQueryDate(text);
+    const std::optional<QDate> date = ParseQueryDate(text, test::systemRegional());
     QVERIFY(date);
     QCOMPARE(SeasonMessage(QuarterOfYear(*date), northern), message);
 }

@@ -33,7 +33,7 @@ void DateTextsTest::shortDate_data() {
 void DateTextsTest::shortDate() {
     QFETCH(QDate, date);
     QFETCH(QString, text);
-    QCOMPARE(ShortDateText(date), text);
+    QCOMPARE(ShortDateText(date, test::systemRegional()), text);
 }
 
 void DateTextsTest::dateTime_data() {
@@ -54,7 +54,7 @@ void DateTextsTest::dateTime_data() {
 void DateTextsTest::dateTime() {
     QFETCH(QDateTime, moment);
     QFETCH(QString, text);
-    QCOMPARE(DateTimeText(moment), text);
+    QCOMPARE(DateTimeText(moment, test::systemRegional()), text);
 }
 
 void DateTextsTest::timeTexts_data() {
@@ -72,7 +72,7 @@ void DateTextsTest::timeTexts() {
     QFETCH(QString, digits);
     QFETCH(QString, shortText);
     QCOMPARE(timeDigits(time), digits);
-    QCOMPARE(shortTimeText(time), shortText);
+    QCOMPARE(shortTimeText(time, test::systemRegional()), shortText);
 }
 
 QTEST_GUILESS_MAIN(DateTextsTest)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AppTexts.h"
-#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Export.h"
 #include "common/TextFileWriter.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/ProcessSignals.h"
 #include "platform/fakes/FakeDialogs.h"
+#include "support/TestHelpers.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ QByteArray readAll(const QString &path) {
 }
 
 bool writeFile(FileSystem &fs, const QString &logical, const QStringList &lines, FileError *error = nullptr) {
-    TextFileWriter writer(fs);
+    TextFileWriter writer(fs, test::systemRegional());
     bool ok = writer.open(logical);
     for (const QString &line : lines)
         ok = ok && writer.writeLine(line);
@@ -52,7 +53,7 @@ const QStringList hostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算�
 QStringList exportHostIdentity(FileSystem &fs, const QStringList &lines) {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
-    runExport(dialogs, fs,
+    runExport(dialogs, fs, test::systemRegional(),
               ExportJob{u"您确定要保存数据吗？"_s, [] { return hostFile; }, [&] { return lines; },
                         u"资料已成功保存到D盘根目录！"_s});
     return dialogs.messages();
@@ -283,7 +284,7 @@ void DiskFileSystemTest::folderInTheWayIsNamed() {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
     const QString logical = u"D:\\2026-12-12 的日程表.txt"_s;
-    QCOMPARE(runExport(dialogs, fs,
+    QCOMPARE(runExport(dialogs, fs, test::systemRegional(),
                        ExportJob{u"您确定要保存日程表吗？"_s, [&] { return logical; },
                                  [] { return QStringList{u"2026-12-12 的日程表"_s}; },
                                  u"日程表已成功保存到D盘根目录！"_s}),
@@ -302,7 +303,7 @@ void DiskFileSystemTest::exportOnDisk() {
     dialogs.answer(DialogAnswer::Ok);
     const QString logical = u"D:\\便纸条—140509.txt"_s;
     const ExportResult result = runExport(
-        dialogs, fs,
+        dialogs, fs, test::systemRegional(),
         ExportJob{u"您确定要保存便纸条吗？"_s, [&] { return logical; },
                   [] {
                       return QStringList{u"2009-8-1 14:05:09 时创建的便纸条"_s, QString(), QString()};
@@ -332,7 +333,7 @@ void DiskFileSystemTest::writeRefusedAtCloseKeepsEarlierFile() {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
     const ExportResult result = runExport(
-        dialogs, fs,
+        dialogs, fs, test::systemRegional(),
         ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; },
                   [] {
                       return QStringList{u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
@@ -547,7 +548,7 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
     dialogs.answer(DialogAnswer::Ok);
     const QString logical = u"D:\\"_s + QString(300, QLatin1Char('n')) + u".txt"_s;
     const ExportResult result =
-        runExport(dialogs, fs,
+        runExport(dialogs, fs, test::systemRegional(),
                   ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
                             u"资料已成功保存到D盘根目录！"_s});
     QCOMPARE(result, ExportResult::Failed);

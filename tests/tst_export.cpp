@@ -57,7 +57,7 @@ void ExportTest::writesInOrder() {
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
 
-    QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Written);
+    QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Written);
 
     // The path is asked for before anything is created; the lines once the file is open.
     QCOMPARE(events, (QStringList{u"prepare"_s, u"lines"_s, u"create "_s + Path}));
@@ -87,7 +87,7 @@ void ExportTest::cancelDoesNothing() {
     QStringList events;
     dialogs.answer(answer);
 
-    QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Cancelled);
+    QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Cancelled);
     QVERIFY(events.isEmpty());
     QVERIFY(files.log().isEmpty());
     QCOMPARE(files.bytes(Path), QByteArray("old"));
@@ -119,7 +119,8 @@ void ExportTest::failureKeepsEarlierFile() {
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
 
-    const ExportResult result = runExport(dialogs, files, job(files, events, {u"1"_s, u"2"_s, u"3"_s}));
+    const ExportResult result =
+        runExport(dialogs, files, test::systemRegional(), job(files, events, {u"1"_s, u"2"_s, u"3"_s}));
 
     QCOMPARE(result, ExportResult::Failed);
     QCOMPARE(files.log(), log);
@@ -163,7 +164,7 @@ void ExportTest::warningNamesTheReason() {
     files.failAt(step, kind, 1);
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
-    runExport(dialogs, files, job(files, events, {u"1"_s, u"2"_s, u"3"_s}));
+    runExport(dialogs, files, test::systemRegional(), job(files, events, {u"1"_s, u"2"_s, u"3"_s}));
     QCOMPARE(dialogs.messages().size(), 1);
     const QString prompt = dialogs.messages().value(0);
     QVERIFY2(prompt.startsWith(u"保存失败！"_s), qPrintable(prompt));
@@ -202,7 +203,7 @@ void ExportTest::reasonEndsWithOneFullStop() {
     files.setFailureDetail(detail);
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
-    QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Failed);
+    QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Failed);
     const QString prompt = dialogs.messages().value(0);
     const QString head = u"保存失败！文件“"_s + Path + u"”未能写入：\r\n"_s;
     QVERIFY2(prompt.startsWith(head), qPrintable(prompt));
@@ -238,7 +239,7 @@ void ExportTest::fileHeldForAMomentIsWritten() {
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
 
-    QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Written);
+    QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Written);
     QCOMPARE(files.bytes(Path), QByteArray("a\r\nb\r\n"));
     QCOMPARE(files.log().filter(u"held "_s).size(), times);
     QCOMPARE(waits.size(), times); // one wait before each further try
@@ -269,7 +270,7 @@ void ExportTest::fileHeldTooLongFails() {
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
 
-    QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Failed);
+    QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Failed);
     tries = int(files.log().filter(u"held "_s).size());
     // A few tries, spread over about a second.
     QVERIFY2(tries >= 3 && tries <= 10, qPrintable(QString::number(tries)));
@@ -289,7 +290,7 @@ void ExportTest::otherFailureWhenPlacedIsNotRetried() {
         files.holdWhenPlaced(1, kind);
         QStringList events;
         dialogs.answer(DialogAnswer::Ok);
-        QCOMPARE(runExport(dialogs, files, job(files, events)), ExportResult::Failed);
+        QCOMPARE(runExport(dialogs, files, test::systemRegional(), job(files, events)), ExportResult::Failed);
         QCOMPARE(files.log().filter(u"held "_s).size(), 1);
         QCOMPARE(waits, 0);
         QVERIFY(!files.contains(Path));

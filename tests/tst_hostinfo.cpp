@@ -174,7 +174,7 @@ void HostInfoTest::fileLines() {
 
 void HostInfoTest::fileBytesAreGbkWithCrLf() {
     MemoryFileSystem files;
-    TextFileWriter writer(files);
+    TextFileWriter writer(files, test::systemRegional());
     QVERIFY(writer.open(hostIdentityFilePath()));
     for (const QString &line : hostIdentityFileLines(u"192.168.1.10"_s, u"OFFICE-PC"_s))
         QVERIFY(writer.writeLine(line));

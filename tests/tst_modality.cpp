@@ -6,7 +6,7 @@
 
 #include "app/StatusBar.h"
 #include "common/AppTexts.h"
-#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
 #include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
 
@@ -36,7 +36,8 @@ namespace {
 struct RealBoxesWindow {
     FakePlatform platform;
     QtDialogs dialogs{AppTitle};
-    Services services{dialogs, platform.clock, platform.files, platform.shell, platform.host};
+    Services services{dialogs,        platform.clock, platform.files,
+                      platform.shell, platform.host,  platform.regional};
     WindowFixture fixture{services};
     MainWindow &window = fixture.window;
 

@@ -57,7 +57,7 @@ void NoteTest::fileNameFromTheTimeOfDay() {
 
 // An empty note: the time line followed by three line ends in a row.
 void NoteTest::emptyNoteFile() {
-    const QStringList lines = NoteFileLines(SavedAt, QString());
+    const QStringList lines = NoteFileLines(SavedAt, QString(), test::systemRegional());
     QCOMPARE(lines, QStringList({TimeLine, QString(), QString()}));
     const QByteArray bytes = writtenBytes(lines);
     // "2009-8-1 14:05:09" in ASCII (in the regional forms on Windows), then the rest in GBK.
@@ -84,7 +84,7 @@ void NoteTest::noteFileBytes_data() {
 void NoteTest::noteFileBytes() {
     QFETCH(QString, note);
     QFETCH(QStringList, fileLines);
-    const QByteArray bytes = writtenBytes(NoteFileLines(SavedAt, note));
+    const QByteArray bytes = writtenBytes(NoteFileLines(SavedAt, note, test::systemRegional()));
     QCOMPARE(bytes, gbkLines(fileLines));
     // Every line of the file ends with CR LF: no CR or LF stands alone.
     QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
@@ -109,14 +109,16 @@ void NoteTest::lineBreaksBecomeCrLf() {
     QFETCH(QString, text);
     QFETCH(QString, crlf);
     QCOMPARE(noteTextWithCrLf(text), crlf);
-    QCOMPARE(NoteFileLines(SavedAt, text).at(2), crlf);
+    QCOMPARE(NoteFileLines(SavedAt, text, test::systemRegional()).at(2), crlf);
 }
 
 void NoteTest::midnightTimeLine() {
-    const QStringList lines = NoteFileLines(QDateTime(QDate(2009, 8, 2), QTime(0, 0, 0)), u"x"_s);
+    const QStringList lines =
+        NoteFileLines(QDateTime(QDate(2009, 8, 2), QTime(0, 0, 0)), u"x"_s, test::systemRegional());
     QCOMPARE(lines.at(0), test::regional(u"2009-8-2 时创建的便纸条"_s));
-    QCOMPARE(NoteFileLines(QDateTime(QDate(2009, 7, 23), QTime(9, 5, 3)), QString()).at(0),
-             test::regional(u"2009-7-23 9:05:03 时创建的便纸条"_s));
+    QCOMPARE(
+        NoteFileLines(QDateTime(QDate(2009, 7, 23), QTime(9, 5, 3)), QString(), test::systemRegional()).at(0),
+        test::regional(u"2009-7-23 9:05:03 时创建的便纸条"_s));
 }
 
 QTEST_MAIN(NoteTest)

@@ -2,7 +2,7 @@
 // The sticky-note page in the real window: creating, saving and deleting the note.
 
 #include "note/StickyNotePage.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "support/TestHelpers.h"
 #include "support/VisibilityLog.h"
 #include "support/WindowFixture.h"
@@ -350,7 +350,7 @@ void NotePageTest::saveToTheDisk() {
 
     FakePlatform p;
     DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host};
+    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
     WindowFixture f(services);
     QVERIFY(createNote(f, u"a\nb"_s));
     p.clock.set(August1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/FullWidth.h"
 #include "common/NumberForms.h"
+#include "support/TestHelpers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -40,7 +41,7 @@ double readLenient(const QString &text) {
     return LenientNumber(text);
 }
 std::optional<double> readStrict(const QString &text) {
-    return StrictNumber(text);
+    return StrictNumber(text, test::systemRegional());
 }
 
 } // namespace
@@ -344,7 +345,7 @@ void NumberFormsTest::numberText_data() {
 void NumberFormsTest::numberText() {
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(NumberText(value), expected);
+    QCOMPARE(NumberText(value, test::systemRegional()), expected);
 }
 
 // Qt's own 'g' form with 15 digits follows the same rules (exponent below -4 or from 15 on, no trailing
@@ -362,7 +363,7 @@ void NumberFormsTest::numberTextMatchesTheGeneralFormWithFifteenDigits() {
         }
         if (!std::isfinite(value) || value == 0.0)
             continue;
-        QCOMPARE(NumberText(value), QString::number(value, 'g', 15).toUpper());
+        QCOMPARE(NumberText(value, test::systemRegional()), QString::number(value, 'g', 15).toUpper());
     }
 }
 
@@ -384,17 +385,17 @@ void NumberFormsTest::numberTextReadsBack() {
             values << value;
     }
     for (double value : values) {
-        const QString written = NumberText(value);
-        const std::optional<double> back = StrictNumber(written);
+        const QString written = NumberText(value, test::systemRegional());
+        const std::optional<double> back = StrictNumber(written, test::systemRegional());
         QVERIFY2(back.has_value(), qPrintable(written));
-        QCOMPARE(NumberText(*back), written);
+        QCOMPARE(NumberText(*back, test::systemRegional()), written);
     }
 }
 
 void NumberFormsTest::numberTextNeverShowsAnInfinityOrNaN() {
-    QCOMPARE(NumberText(Inf), QString());
-    QCOMPARE(NumberText(-Inf), QString());
-    QCOMPARE(NumberText(std::numeric_limits<double>::quiet_NaN()), QString());
+    QCOMPARE(NumberText(Inf, test::systemRegional()), QString());
+    QCOMPARE(NumberText(-Inf, test::systemRegional()), QString());
+    QCOMPARE(NumberText(std::numeric_limits<double>::quiet_NaN(), test::systemRegional()), QString());
 }
 
 void NumberFormsTest::hugeInputsNeitherCrashNorHang() {

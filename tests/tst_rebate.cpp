@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/NumberForms.h"
 #include "rebate/RebateDiscount.h"
+#include "support/TestHelpers.h"
 
 #include <QTest>
 
@@ -46,7 +47,7 @@ void RebateTest::discount() {
     QFETCH(QString, expected);
     const RebateDiscount result = RebateToDiscount(spend, rebate);
     QVERIFY(!result.invalidRule);
-    QCOMPARE(result.discount ? NumberText(*result.discount) : u"-"_s, expected);
+    QCOMPARE(result.discount ? NumberText(*result.discount, test::systemRegional()) : u"-"_s, expected);
 }
 
 void RebateTest::invalidRule_data() {

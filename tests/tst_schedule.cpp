@@ -3,7 +3,7 @@
 
 #include "common/AppTexts.h"
 #include "common/TextFileWriter.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/fakes/MemoryFileSystem.h"
 #include "schedule/ScheduleExport.h"
 #include "schedule/ScheduleSlot.h"
@@ -115,7 +115,7 @@ void ScheduleTest::fileNameUnderTheReferenceDateForm_data() {
 void ScheduleTest::fileNameUnderTheReferenceDateForm() {
     QFETCH(QDate, today);
     QFETCH(QString, path);
-    QCOMPARE(ScheduleFileName(today), path);
+    QCOMPARE(ScheduleFileName(today, test::systemRegional()), path);
 }
 
 void ScheduleTest::fileNameSafeTextReplacesForbiddenCharacters_data() {
@@ -150,7 +150,7 @@ void ScheduleTest::exampleFileIsExact() {
     QStringList texts = emptySlots();
     texts[0] = u"起床"_s;
     texts[7] = u"开会"_s;
-    const QStringList lines = ScheduleFileLines(July23, Evening, texts);
+    const QStringList lines = ScheduleFileLines(July23, Evening, texts, test::systemRegional());
     QCOMPARE(lines.size(), 38);
 
     const QString blank4 = u"    "_s;
@@ -180,7 +180,7 @@ void ScheduleTest::exampleFileIsExact() {
 }
 
 void ScheduleTest::emptyScheduleWritesAll38Lines() {
-    const QStringList lines = ScheduleFileLines(July23, Evening, emptySlots());
+    const QStringList lines = ScheduleFileLines(July23, Evening, emptySlots(), test::systemRegional());
     const QStringList expected =
         expectedLines(u"2009-7-23 的日程表"_s, {}, u"制表时间： 2009-7-23 21:27:05"_s);
     QCOMPARE(lines, expected);
@@ -188,15 +188,16 @@ void ScheduleTest::emptyScheduleWritesAll38Lines() {
 }
 
 void ScheduleTest::emptySlotLineBytes() {
-    const QStringList lines = ScheduleFileLines(July23, Evening, emptySlots());
-    QCOMPARE(encodeAnsiLine(lines.at(2)), hexBytes("30 36 A3 BA 30 30 20 20 20 20 0D 0A"));
+    const QStringList lines = ScheduleFileLines(July23, Evening, emptySlots(), test::systemRegional());
+    QCOMPARE(encodeAnsiLine(lines.at(2), test::systemRegional()),
+             hexBytes("30 36 A3 BA 30 30 20 20 20 20 0D 0A"));
 }
 
 // The day changes between the two readings of the clock: the title keeps the day the export began,
 // the last line is the date alone because the moment is exactly midnight.
 void ScheduleTest::midnightGivesTheDateAlone() {
-    const QStringList lines =
-        ScheduleFileLines(July23, QDateTime(QDate(2009, 7, 24), QTime(0, 0, 0)), emptySlots());
+    const QStringList lines = ScheduleFileLines(July23, QDateTime(QDate(2009, 7, 24), QTime(0, 0, 0)),
+                                                emptySlots(), test::systemRegional());
     const QStringList expected = expectedLines(u"2009-7-23 的日程表"_s, {}, u"制表时间： 2009-7-24"_s);
     QCOMPARE(writtenBytes(lines), gbkLines(expected));
     QVERIFY(writtenBytes(lines).endsWith(
@@ -207,7 +208,7 @@ void ScheduleTest::slotTextIsWrittenAsTyped() {
     QStringList texts = emptySlots();
     texts[4] = u"  喝水\U0001F600 "_s;
     texts[33] = u"\"引号\"、逗号,和\t制表符"_s;
-    const QStringList lines = ScheduleFileLines(July23, Evening, texts);
+    const QStringList lines = ScheduleFileLines(July23, Evening, texts, test::systemRegional());
     QCOMPARE(lines.at(6), u"08：00      喝水\U0001F600 "_s);
 
     const QStringList expected =
@@ -215,12 +216,12 @@ void ScheduleTest::slotTextIsWrittenAsTyped() {
                       u"制表时间： 2009-7-23 21:27:05"_s);
     QCOMPARE(writtenBytes(lines), gbkLines(expected));
     // Six blanks before the entry (four of the line, two of the text), the emoji as one "?", one blank after.
-    QCOMPARE(encodeAnsiLine(lines.at(6)),
+    QCOMPARE(encodeAnsiLine(lines.at(6), test::systemRegional()),
              hexBytes("30 38 A3 BA 30 30 20 20 20 20 20 20 BA C8 CB AE 3F 20 0D 0A"));
 }
 
 void ScheduleTest::shortSlotListCountsAsEmpty() {
-    const QStringList lines = ScheduleFileLines(July23, Evening, {u"起床"_s});
+    const QStringList lines = ScheduleFileLines(July23, Evening, {u"起床"_s}, test::systemRegional());
     const QStringList expected =
         expectedLines(u"2009-7-23 的日程表"_s, {{0, u"起床"_s}}, u"制表时间： 2009-7-23 21:27:05"_s);
     QCOMPARE(lines, expected);

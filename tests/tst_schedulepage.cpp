@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule page in the real window: revealing the grid, clearing it and exporting it.
 
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "schedule/SchedulePage.h"
 #include "schedule/ScheduleSlot.h"
 #include "support/TestHelpers.h"
@@ -385,7 +385,7 @@ void SchedulePageTest::exportToTheDisk() {
 
     FakePlatform p;
     DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host};
+    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
     WindowFixture f(services);
     const QMap<int, QString> entries{{0, u"起床"_s}, {7, u"开会"_s}};
     QVERIFY((revealAndFill(f, entries)));

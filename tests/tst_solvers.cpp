@@ -2,6 +2,7 @@
 #include "common/NumberForms.h"
 #include "solvers/LinearSystem.h"
 #include "solvers/Quadratic.h"
+#include "support/TestHelpers.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -16,7 +17,7 @@ namespace {
 
 // A result as the page shows it; "-" stands for no value.
 QString shown(const std::optional<double> &value) {
-    return value ? NumberText(*value) : u"-"_s;
+    return value ? NumberText(*value, test::systemRegional()) : u"-"_s;
 }
 
 #ifdef __SIZEOF_FLOAT128__
@@ -138,7 +139,7 @@ void SolversTest::linearSystemNegativeZeroIsShownAs0() {
     QVERIFY(solution.x && solution.y);
     QVERIFY(std::signbit(*solution.x));
     QVERIFY(std::signbit(*solution.y));
-    QCOMPARE(NumberText(*solution.x), u"0"_s);
+    QCOMPARE(NumberText(*solution.x, test::systemRegional()), u"0"_s);
 }
 
 // The tenths system comes out a few units off in the last bits (x = -0.99999999999999956,
@@ -148,8 +149,8 @@ void SolversTest::linearSystemKeepsTheLastDigitErrorOfItsOrder() {
     QVERIFY(solution.x && solution.y);
     QVERIFY(*solution.x == -0.99999999999999956);
     QVERIFY(*solution.y == 1.9999999999999991);
-    QCOMPARE(NumberText(*solution.x), u"-1"_s);
-    QCOMPARE(NumberText(*solution.y), u"2"_s);
+    QCOMPARE(NumberText(*solution.x, test::systemRegional()), u"-1"_s);
+    QCOMPARE(NumberText(*solution.y, test::systemRegional()), u"2"_s);
 }
 
 void SolversTest::quadratic_data() {
@@ -250,7 +251,7 @@ void SolversTest::quadratic() {
     QFETCH(bool, noRealRoot);
     QFETCH(QString, x1);
     QFETCH(QString, x2);
-    const QuadraticSolution solution = SolveQuadratic(e, f, z);
+    const QuadraticSolution solution = SolveQuadratic(e, f, z, test::systemRegional());
     QCOMPARE(solution.noRealRoot, noRealRoot);
     QCOMPARE(shown(solution.x1), x1);
     QCOMPARE(shown(solution.x2), x2);
@@ -281,16 +282,17 @@ void SolversTest::quadraticAgreesWithQuadPrecision() {
         const double e = randomDouble(random, exponentLow, exponentHigh);
         const double f = randomDouble(random, exponentLow, exponentHigh);
         const double z = randomDouble(random, zExponentLow, zExponentHigh);
-        const QuadraticSolution solution = SolveQuadratic(text(e), text(f), text(z));
+        const QuadraticSolution solution = SolveQuadratic(text(e), text(f), text(z), test::systemRegional());
         const auto expected = quadRoots(e, f, z);
         const QString where = u"e=%1 f=%2 z=%3"_s.arg(text(e), text(f), text(z));
         QVERIFY2(solution.noRealRoot == !expected, qPrintable(where));
         if (!expected)
             continue;
         QVERIFY2(solution.x1 && solution.x2, qPrintable(where));
-        const QString shown = NumberText(*solution.x1) + QLatin1Char(' ') + NumberText(*solution.x2);
-        const QString right =
-            NumberText(double(expected->first)) + QLatin1Char(' ') + NumberText(double(expected->second));
+        const QString shown = NumberText(*solution.x1, test::systemRegional()) + QLatin1Char(' ') +
+                              NumberText(*solution.x2, test::systemRegional());
+        const QString right = NumberText(double(expected->first), test::systemRegional()) + QLatin1Char(' ') +
+                              NumberText(double(expected->second), test::systemRegional());
         QVERIFY2(shown == right, qPrintable(where + u": "_s + shown + u" instead of "_s + right));
     }
 #else

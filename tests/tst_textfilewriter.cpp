@@ -44,23 +44,23 @@ void TextFileWriterTest::encodesLines_data() {
 void TextFileWriterTest::encodesLines() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeAnsiLine(text), bytes);
+    QCOMPARE(encodeAnsiLine(text, test::systemRegional()), bytes);
 }
 
 void TextFileWriterTest::unrepresentableTextTwice() {
     // Found by fuzzing: after one line with an unrepresentable character, the next such line came
     // out without its "?".
     const QString text(QChar(0xFFF6));
-    QCOMPARE(encodeAnsiLine(text), QByteArray("?\r\n"));
-    QCOMPARE(encodeAnsiLine(text), QByteArray("?\r\n"));
-    QCOMPARE(encodeAnsiLine(u"a😀"_s), QByteArray("a?\r\n"));
-    QCOMPARE(encodeAnsiLine(u"x\u0E01"_s), QByteArray("x?\r\n"));
-    QCOMPARE(encodeAnsiLine(u"起床"_s), QByteArray("\xC6\xF0\xB4\xB2\r\n"));
+    QCOMPARE(encodeAnsiLine(text, test::systemRegional()), QByteArray("?\r\n"));
+    QCOMPARE(encodeAnsiLine(text, test::systemRegional()), QByteArray("?\r\n"));
+    QCOMPARE(encodeAnsiLine(u"a😀"_s, test::systemRegional()), QByteArray("a?\r\n"));
+    QCOMPARE(encodeAnsiLine(u"x\u0E01"_s, test::systemRegional()), QByteArray("x?\r\n"));
+    QCOMPARE(encodeAnsiLine(u"起床"_s, test::systemRegional()), QByteArray("\xC6\xF0\xB4\xB2\r\n"));
 }
 
 void TextFileWriterTest::writerKeepsLinesInOrder() {
     MemoryFileSystem files;
-    TextFileWriter writer(files);
+    TextFileWriter writer(files, test::systemRegional());
     const QString path = u"D:\\x.txt"_s;
     QVERIFY(writer.open(path));
     QVERIFY(writer.writeLine(u"第一"_s));
@@ -73,7 +73,7 @@ void TextFileWriterTest::writerKeepsLinesInOrder() {
 
 void TextFileWriterTest::writerNeedsOpen() {
     MemoryFileSystem files;
-    TextFileWriter writer(files);
+    TextFileWriter writer(files, test::systemRegional());
     QVERIFY(!writer.writeLine(u"a"_s));
     QVERIFY(!writer.close());
     QVERIFY(files.paths().isEmpty());

@@ -5,6 +5,7 @@
 #include "platform/fakes/FakeClock.h"
 #include "platform/fakes/FakeDialogs.h"
 #include "platform/fakes/FakeHostIdentity.h"
+#include "platform/fakes/FakeRegionalSettings.h"
 #include "platform/fakes/FakeShell.h"
 #include "platform/fakes/MemoryFileSystem.h"
 
@@ -17,7 +18,8 @@ struct FakePlatform {
     MemoryFileSystem files;
     FakeShell shell;
     FakeHostIdentity host;
-    Services services{dialogs, clock, files, shell, host};
+    FakeRegionalSettings regional; // the platform's own forms until a test sets others
+    Services services{dialogs, clock, files, shell, host, regional};
 };
 
 } // namespace morvela

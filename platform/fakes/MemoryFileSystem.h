@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/ReplaceRetry.h"
 
 #include <QByteArray>
 #include <QMap>

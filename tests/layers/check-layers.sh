@@ -53,5 +53,7 @@ rule "the logic includes no page, no handlers and nothing of common/ui/" \
     '#include "(common/ui/|[a-z]+/[A-Za-z]*(Page|Handlers)\.h")' "${logic[@]}"
 rule "the logic includes no Qt Widgets, Gui or Network header" \
     "#include <((QtGui|QtWidgets|QtNetwork)/)?($gui_headers)>" "${logic[@]}"
+rule "no operating-system test outside platform/" \
+    '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32)' app common "${features[@]}"
 
 exit $status

@@ -2,7 +2,7 @@
 #include "support/LooksBehindBox.h"
 
 #include "common/AppTexts.h"
-#include "platform/Dialogs.h"
+#include "platform/QtDialogs.h"
 #include "platform/Services.h"
 #include "support/WindowFixture.h"
 
@@ -71,7 +71,8 @@ QList<QuestionPage> pagesWithTextBoxes() {
 QStringList textBoxesChangedBehindQuestion(const QuestionPage &page) {
     FakePlatform platform;
     QtDialogs dialogs{AppTitle};
-    Services services{dialogs, platform.clock, platform.files, platform.shell, platform.host};
+    Services services{dialogs,        platform.clock, platform.files,
+                      platform.shell, platform.host,  platform.regional};
     WindowFixture f{services};
     dialogs.setParentWindow(&f.window);
     if (!f.showPage(page.page))

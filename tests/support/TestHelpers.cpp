@@ -2,6 +2,7 @@
 #include "support/TestHelpers.h"
 
 #include "common/TextFileWriter.h"
+#include "platform/SystemRegionalSettings.h"
 #include "platform/fakes/MemoryFileSystem.h"
 
 #include <QRegularExpression>
@@ -15,6 +16,11 @@
 using namespace Qt::StringLiterals;
 
 namespace morvela::test {
+
+const RegionalSettings &systemRegional() {
+    static const SystemRegionalSettings settings;
+    return settings;
+}
 
 QByteArray hexBytes(const char *spaced) {
     return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
@@ -88,7 +94,7 @@ QString regional(const QString &reference) {
 
 QByteArray writtenBytes(const QStringList &lines) {
     MemoryFileSystem files;
-    TextFileWriter writer(files);
+    TextFileWriter writer(files, systemRegional());
     const QString path = u"D:\\t.txt"_s;
     if (!writer.open(path))
         return "open failed";

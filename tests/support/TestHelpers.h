@@ -4,7 +4,15 @@
 #include <QByteArray>
 #include <QString>
 
+namespace morvela {
+class RegionalSettings;
+}
+
 namespace morvela::test {
+
+// The platform's own regional settings, as main() wires them: the user's forms and code page on Windows,
+// the reference forms and GBK elsewhere.
+const RegionalSettings &systemRegional();
 
 // Bytes written as hex pairs separated by blanks: "30 36 A3 BA".
 QByteArray hexBytes(const char *spaced);

@@ -8,9 +8,10 @@
 #include "common/NumberForms.h"
 #include "common/TextFileWriter.h"
 #include "dates/DateQuery.h"
-#include "platform/FileSystem.h"
+#include "platform/DiskFileSystem.h"
 #include "platform/Services.h"
 #include "platform/SystemShell.h"
+#include "platform/WindowsRegionalSettings.h"
 #include "platform/fakes/FakePlatform.h"
 #include "schedule/ScheduleExport.h"
 #include "support/TestHelpers.h"
@@ -28,6 +29,9 @@ using morvela::test::hexBytes;
 using morvela::test::WindowFixture;
 
 namespace {
+
+// The implementation main() wires on Windows, checked against the system's own functions.
+const WindowsRegionalSettings Windows;
 
 QString localeInfo(LCTYPE type) {
     wchar_t buffer[128];
@@ -87,7 +91,7 @@ QString freshLaunchRecord(const QString &name) {
 }
 
 ExportResult exportLines(Dialogs &dialogs, FileSystem &files, const QString &path, const QStringList &lines) {
-    return runExport(dialogs, files,
+    return runExport(dialogs, files, Windows,
                      ExportJob{u"您确定要保存日程表吗？"_s, [&] { return path; }, [&] { return lines; },
                                u"日程表已成功保存到D盘根目录！"_s});
 }
@@ -162,7 +166,7 @@ void WindowsPlatformTest::systemCodePageWriter_data() {
 void WindowsPlatformTest::systemCodePageWriter() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(encodeAnsiLine(text), bytes);
+    QCOMPARE(encodeAnsiLine(text, Windows), bytes);
 }
 
 void WindowsPlatformTest::chineseShortDate_data() {
@@ -178,7 +182,7 @@ void WindowsPlatformTest::chineseShortDate() {
     QFETCH(QDate, date);
     QFETCH(QString, text);
     QCOMPARE(windowsShortDate(date), text); // the environment is what the test assumes
-    QCOMPARE(ShortDateText(date), text);
+    QCOMPARE(ShortDateText(date, Windows), text);
 }
 
 void WindowsPlatformTest::chineseTimes_data() {
@@ -202,23 +206,24 @@ void WindowsPlatformTest::chineseTimes() {
     QFETCH(QString, dateTime);
     QFETCH(QString, shortTime);
     QVERIFY(!shortTime.isEmpty());
-    QCOMPARE(DateTimeText(moment), dateTime);
-    QCOMPARE(shortTimeText(moment.time()), shortTime);
-    QCOMPARE(longTimeText(moment.time()), windowsTime(moment.time(), 0));
+    QCOMPARE(DateTimeText(moment, Windows), dateTime);
+    QCOMPARE(shortTimeText(moment.time(), Windows), shortTime);
+    QCOMPARE(longTimeText(moment.time(), Windows), windowsTime(moment.time(), 0));
 }
 
 void WindowsPlatformTest::chineseDecimalSeparator() {
     QCOMPARE(localeInfo(LOCALE_SDECIMAL), u"."_s);
-    QCOMPARE(NumberText(-0.5), u"-0.5"_s);
-    QCOMPARE(NumberText(2.0 / 3.0), u"0.666666666666667"_s);
-    QCOMPARE(StrictNumber(u" 0.5 "), std::optional<double>(0.5));
+    QCOMPARE(Windows.decimalSeparator(), localeInfo(LOCALE_SDECIMAL));
+    QCOMPARE(NumberText(-0.5, Windows), u"-0.5"_s);
+    QCOMPARE(NumberText(2.0 / 3.0, Windows), u"0.666666666666667"_s);
+    QCOMPARE(StrictNumber(u" 0.5 ", Windows), std::optional<double>(0.5));
 }
 
 void WindowsPlatformTest::scheduleFileNameAndTitleUnderSlashDate() {
     const QDate today(2009, 7, 23);
     // No file name can hold "/": the name has "-" where the date has "/", the title keeps "/".
-    QCOMPARE(ScheduleFileName(today), u"D:\\2009-7-23 的日程表.txt"_s);
-    const QStringList lines = ScheduleFileLines(today, QDateTime(today, QTime(21, 27, 5)), {});
+    QCOMPARE(ScheduleFileName(today, Windows), u"D:\\2009-7-23 的日程表.txt"_s);
+    const QStringList lines = ScheduleFileLines(today, QDateTime(today, QTime(21, 27, 5)), {}, Windows);
     QCOMPARE(lines.size(), 38);
     QCOMPARE(lines.first(), u"2009/7/23 的日程表"_s);
     QCOMPARE(lines.last(), u"制表时间： 2009/7/23 21:27:05"_s);
@@ -227,7 +232,7 @@ void WindowsPlatformTest::scheduleFileNameAndTitleUnderSlashDate() {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
     DiskFileSystem files;
-    QCOMPARE(exportLines(dialogs, files, ScheduleFileName(today), lines), ExportResult::Written);
+    QCOMPARE(exportLines(dialogs, files, ScheduleFileName(today, Windows), lines), ExportResult::Written);
     const QByteArray bytes = readAll(u"D:/2009-7-23 的日程表.txt"_s);
     QVERIFY2(bytes.startsWith("2009/7/23 \xB5\xC4\xC8\xD5\xB3\xCC\xB1\xED\r\n\r\n"),
              bytes.left(40).toHex(' '));
@@ -239,10 +244,10 @@ void WindowsPlatformTest::scheduleFileNameAndTitleUnderSlashDate() {
 void WindowsPlatformTest::dateQueryReadsTheRegionalShortDateFirst() {
     // "同步为今日日期" writes ShortDateText of today; every query must read it back as that day.
     for (const QDate &date : {QDate(2009, 8, 1), QDate(2000, 12, 31), QDate(2026, 12, 11), QDate(1999, 1, 9)})
-        QCOMPARE(ParseQueryDate(ShortDateText(date)), std::optional<QDate>(date));
-    QCOMPARE(ParseQueryDate(u"2009/8/1"), std::optional<QDate>(QDate(2009, 8, 1)));
-    QCOMPARE(ParseQueryDate(u"2009-8-1"), std::optional<QDate>(QDate(2009, 8, 1)));
-    QCOMPARE(ParseQueryDate(u"2009/2/29"), std::nullopt);
+        QCOMPARE(ParseQueryDate(ShortDateText(date, Windows), Windows), std::optional<QDate>(date));
+    QCOMPARE(ParseQueryDate(u"2009/8/1", Windows), std::optional<QDate>(QDate(2009, 8, 1)));
+    QCOMPARE(ParseQueryDate(u"2009-8-1", Windows), std::optional<QDate>(QDate(2009, 8, 1)));
+    QCOMPARE(ParseQueryDate(u"2009/2/29", Windows), std::nullopt);
 }
 
 void WindowsPlatformTest::exportLandsOnDriveD() {
@@ -316,7 +321,7 @@ void WindowsPlatformTest::mailButtonLaunchesExplorerMinimized() {
 
     FakePlatform fakes;
     SystemShell shell(fakeWindowsFolder());
-    Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host};
+    Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host, fakes.regional};
     WindowFixture f(services);
     auto *pushButton = f.find<QPushButton>(button);
     QVERIFY(pushButton);
@@ -383,7 +388,7 @@ void WindowsPlatformTest::plantedExplorerDoesNotRun() {
     const QString record = freshLaunchRecord(u"planted-record.txt"_s);
     FakePlatform fakes;
     SystemShell shell;
-    Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host};
+    Services services{fakes.dialogs, fakes.clock, fakes.files, shell, fakes.host, fakes.regional};
     WindowFixture f(services);
     auto *button = f.find<QPushButton>(u"Command7"_s);
     QVERIFY(button);
@@ -477,25 +482,28 @@ void WindowsPlatformTest::fileHeldTooLongFails() {
 void WindowsPlatformTest::customRegionalForms() {
     if (!customFormsSet())
         QSKIP("run by the CTest entry that sets the user's regional forms");
-    QCOMPARE(ShortDateText(QDate(2009, 7, 23)), u"23/7/2009"_s);
-    QCOMPARE(DateTimeText(QDateTime(QDate(2009, 7, 23), QTime(9, 5, 3))), u"23/7/2009 9:05:03"_s);
-    QCOMPARE(shortTimeText(QTime(9, 5, 3)), u"9:05"_s);
+    QCOMPARE(windowsShortDate(QDate(2009, 7, 23)), u"23/7/2009"_s);
+    QCOMPARE(ShortDateText(QDate(2009, 7, 23), Windows), u"23/7/2009"_s);
+    QCOMPARE(DateTimeText(QDateTime(QDate(2009, 7, 23), QTime(9, 5, 3)), Windows), u"23/7/2009 9:05:03"_s);
+    QCOMPARE(shortTimeText(QTime(9, 5, 3), Windows), u"9:05"_s);
     // The date query reads the user's form first: 1/8/2009 is 1 August.
-    QCOMPARE(ParseQueryDate(u"1/8/2009"), std::optional<QDate>(QDate(2009, 8, 1)));
-    QCOMPARE(ParseQueryDate(u" 23/7/2009 "), std::optional<QDate>(QDate(2009, 7, 23)));
-    QCOMPARE(ParseQueryDate(u"2009-8-1"), std::optional<QDate>(QDate(2009, 8, 1)));
-    QCOMPARE(ParseQueryDate(u"31/2/2009"), std::nullopt);
+    QCOMPARE(ParseQueryDate(u"1/8/2009", Windows), std::optional<QDate>(QDate(2009, 8, 1)));
+    QCOMPARE(ParseQueryDate(u" 23/7/2009 ", Windows), std::optional<QDate>(QDate(2009, 7, 23)));
+    QCOMPARE(ParseQueryDate(u"2009-8-1", Windows), std::optional<QDate>(QDate(2009, 8, 1)));
+    QCOMPARE(ParseQueryDate(u"31/2/2009", Windows), std::nullopt);
     // The file name has "-" for "/", the title keeps the user's form.
-    QCOMPARE(ScheduleFileName(QDate(2009, 7, 23)), u"D:\\23-7-2009 的日程表.txt"_s);
+    QCOMPARE(ScheduleFileName(QDate(2009, 7, 23), Windows), u"D:\\23-7-2009 的日程表.txt"_s);
     QCOMPARE(
-        ScheduleFileLines(QDate(2009, 7, 23), QDateTime(QDate(2009, 7, 23), QTime(21, 27, 5)), {}).first(),
+        ScheduleFileLines(QDate(2009, 7, 23), QDateTime(QDate(2009, 7, 23), QTime(21, 27, 5)), {}, Windows)
+            .first(),
         u"23/7/2009 的日程表"_s);
     // The decimal separator is the user's: written and read by the strict form, never by the lenient one.
-    QCOMPARE(NumberText(-0.5), u"-0,5"_s);
-    QCOMPARE(NumberText(2.0 / 3.0), u"0,666666666666667"_s);
-    QCOMPARE(NumberText(1e15), u"1E+15"_s);
-    QCOMPARE(StrictNumber(u"0,5"), std::optional<double>(0.5));
-    QCOMPARE(StrictNumber(u"0.5"), std::nullopt);
+    QCOMPARE(Windows.decimalSeparator(), localeInfo(LOCALE_SDECIMAL));
+    QCOMPARE(NumberText(-0.5, Windows), u"-0,5"_s);
+    QCOMPARE(NumberText(2.0 / 3.0, Windows), u"0,666666666666667"_s);
+    QCOMPARE(NumberText(1e15, Windows), u"1E+15"_s);
+    QCOMPARE(StrictNumber(u"0,5", Windows), std::optional<double>(0.5));
+    QCOMPARE(StrictNumber(u"0.5", Windows), std::nullopt);
     QCOMPARE(LenientNumber(u"1,5"), 1.0);
     QCOMPARE(LenientNumber(u"-.5"), -0.5);
 }
