@@ -59,7 +59,6 @@ QPixmap PictureStore::picture(const QString &resource) {
     auto found = m_pictures.constFind(resource);
     if (found != m_pictures.constEnd())
         return *found;
-    ++m_decodes[resource];
     // A bitmap stored uncompressed is read straight from the program's memory; anything else goes
     // through Qt's image readers.
     QPixmap decoded;
@@ -70,13 +69,6 @@ QPixmap PictureStore::picture(const QString &resource) {
         decoded = QPixmap(resource);
     m_pictures.insert(resource, decoded);
     return decoded;
-}
-
-int PictureStore::totalDecodes() const {
-    int total = 0;
-    for (int n : m_decodes)
-        total += n;
-    return total;
 }
 
 PictureLabel::PictureLabel(PictureStore &store, const QString &resource, QWidget *parent)

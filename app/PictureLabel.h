@@ -22,13 +22,8 @@ public:
     // The picture of the resource, decoded on the first request. A missing resource gives a null pixmap.
     QPixmap picture(const QString &resource);
 
-    // How many times a resource was decoded (0 or 1).
-    int decodes(const QString &resource) const { return m_decodes.value(resource); }
-    int totalDecodes() const;
-
 private:
     QHash<QString, QPixmap> m_pictures;
-    QHash<QString, int> m_decodes;
 };
 
 // A picture drawn at its natural size from its top-left corner. The pixmap is fetched when the label is

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void startPictureIsReadUncompressed();
+    void aPictureIsDecodedOnce();
 };
 
 void BitmapDecodeTest::matchesQtsReader_data() {
@@ -104,6 +105,15 @@ void BitmapDecodeTest::startPictureIsReadUncompressed() {
     QCOMPARE(welcome.size(), QSize(987, 537));
     QCOMPARE(welcome.toImage().convertToFormat(QImage::Format_RGB32),
              QImage(u":/pictures/welcome.bmp"_s).convertToFormat(QImage::Format_RGB32));
+}
+
+// A picture is decoded when it is first asked for; every later request gets that same pixmap.
+void BitmapDecodeTest::aPictureIsDecodedOnce() {
+    PictureStore store;
+    const QPixmap first = store.picture(u":/pictures/tools.bmp"_s);
+    QVERIFY(!first.isNull());
+    QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).cacheKey(), first.cacheKey());
+    QVERIFY(store.picture(u":/pictures/welcome.bmp"_s).cacheKey() != first.cacheKey());
 }
 
 QTEST_MAIN(BitmapDecodeTest)

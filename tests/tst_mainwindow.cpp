@@ -806,14 +806,22 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
-    PictureStore &store = f.window.pictures();
-    QCOMPARE(store.totalDecodes(), 0); // building the window decodes nothing
+    // The pictures that have been fetched from the store (the store decodes a picture when it is first
+    // fetched, and hands out the same one after that: tst_bitmapdecode).
+    const auto loaded = [&f] {
+        QStringList names;
+        for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())
+            if (picture->isLoaded() || !picture->pixmap().isNull())
+                names << picture->objectName();
+        names.sort();
+        return names;
+    };
+    QCOMPARE(loaded(), QStringList()); // building the window decodes nothing
 
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QTRY_VERIFY(f.find<PictureLabel>(u"Image1"_s)->isLoaded());
-    QCOMPARE(store.totalDecodes(), 1);
-    QCOMPARE(store.decodes(u":/pictures/welcome.bmp"_s), 1);
+    QCOMPARE(loaded(), QStringList{u"Image1"_s}); // the welcome picture and no other
     QVERIFY(!f.find<PictureLabel>(u"Image2"_s)->isLoaded());
 
     const QStringList toolPages{u"LinearSystemPage"_s, u"QuadraticPage"_s, u"VerbLookupPage"_s,
@@ -822,14 +830,14 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         QVERIFY(f.selectPage(page));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(store.decodes(u":/pictures/tools.bmp"_s), 1);
+    // The five tool pages show one picture, decoded once: the same pixmap on each.
     const QStringList shared{u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s};
     const qint64 key = f.find<PictureLabel>(u"Image6"_s)->pixmap().cacheKey();
     for (const QString &name : shared) {
         auto *picture = f.find<PictureLabel>(name);
         QVERIFY2(picture->isLoaded(), qPrintable(name));
-        if (!picture->pixmap().isNull())
-            QCOMPARE(picture->pixmap().cacheKey(), key);
+        QVERIFY2(!picture->pixmap().isNull(), qPrintable(name));
+        QCOMPARE(picture->pixmap().cacheKey(), key);
     }
 
     // The note card is decoded only when a note is first shown.
