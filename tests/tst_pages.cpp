@@ -167,7 +167,7 @@ QList<ExportingPage> exportingPages() {
          u"D:\\本机IP地址及计算机名.txt"_s,
          {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s},
          u"资料已成功保存到D盘根目录！"_s,
-         // The boxes are filled before the file is created, so even when it cannot be written.
+         // The boxes are filled before the file is created, so even when it cannot be created.
          {{key(hostinfopage::AddressBox), u"192.168.1.10"_s}, {key(hostinfopage::NameBox), u"OFFICE-PC"_s}}},
     };
 }
@@ -350,7 +350,7 @@ void PagesTest::failedSaveShowsTheExportsWarning() {
     if (earlierFile)
         p.files.put(page.path, "written earlier");
     const QStringList before = pageSnapshot(f, page.page);
-    p.files.failAt(MemoryFileSystem::FailAt::Write, FileFailure::DiskFull);
+    p.files.failAt(MemoryFileSystem::FailAt::Create, FileFailure::NoDrive);
     p.dialogs.answer(DialogAnswer::Ok);
 
     f.press(page.save);
@@ -360,12 +360,12 @@ void PagesTest::failedSaveShowsTheExportsWarning() {
     QCOMPARE(p.dialogs.shown()[1].kind, FakeDialogs::Kind::Info);
     QCOMPARE(p.dialogs.shown()[1].icon, InfoIcon::Warning);
     QCOMPARE(p.dialogs.shown()[1].prompt,
-             exportWarning(page.path, MemoryFileSystem::FailAt::Write, FileFailure::DiskFull));
+             exportWarning(page.path, MemoryFileSystem::FailAt::Create, FileFailure::NoDrive));
     if (earlierFile)
         QCOMPARE(p.files.bytes(page.path), QByteArray("written earlier"));
     else
         QVERIFY(!p.files.contains(page.path));
-    QCOMPARE(p.files.log(), (QStringList{u"create "_s + page.path, u"write 1"_s}));
+    QCOMPARE(p.files.log(), QStringList{u"create "_s + page.path});
     // Nothing on the page changes but what the save fills in before it writes.
     for (const auto &[name, text] : page.filledBySave)
         QCOMPARE(textOf(f.control(name)), text);
