@@ -71,6 +71,12 @@ QPixmap PictureStore::picture(const QString &resource) {
     return decoded;
 }
 
+QStringList PictureStore::decoded() const {
+    QStringList resources = m_pictures.keys();
+    resources.sort();
+    return resources;
+}
+
 PictureLabel::PictureLabel(PictureStore &store, const QString &resource, QWidget *parent)
     : QLabel(parent), m_store(store), m_resource(resource) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

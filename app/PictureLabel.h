@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 
 namespace morvela {
 
@@ -21,6 +22,8 @@ public:
 
     // The picture of the resource, decoded on the first request. A missing resource gives a null pixmap.
     QPixmap picture(const QString &resource);
+    // The resources decoded so far, in the order of their names.
+    QStringList decoded() const;
 
 private:
     QHash<QString, QPixmap> m_pictures;

@@ -806,8 +806,9 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
-    // The pictures that have been fetched from the store (the store decodes a picture when it is first
-    // fetched, and hands out the same one after that: tst_bitmapdecode).
+    // The store decodes a picture when it is first asked for, and hands out the same one after that
+    // (tst_bitmapdecode); these are the picture labels that have asked.
+    const PictureStore &store = f.window.pictures();
     const auto loaded = [&f] {
         QStringList names;
         for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())
@@ -816,12 +817,16 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         names.sort();
         return names;
     };
-    QCOMPARE(loaded(), QStringList()); // building the window decodes nothing
+    // Building the window decodes nothing.
+    QCOMPARE(store.decoded(), QStringList());
+    QCOMPARE(loaded(), QStringList());
 
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QTRY_VERIFY(f.find<PictureLabel>(u"Image1"_s)->isLoaded());
-    QCOMPARE(loaded(), QStringList{u"Image1"_s}); // the welcome picture and no other
+    // The welcome picture and no other.
+    QCOMPARE(store.decoded(), QStringList{u":/pictures/welcome.bmp"_s});
+    QCOMPARE(loaded(), QStringList{u"Image1"_s});
     QVERIFY(!f.find<PictureLabel>(u"Image2"_s)->isLoaded());
 
     const QStringList toolPages{u"LinearSystemPage"_s, u"QuadraticPage"_s, u"VerbLookupPage"_s,
@@ -831,6 +836,7 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         QCoreApplication::processEvents();
     }
     // The five tool pages show one picture, decoded once: the same pixmap on each.
+    QCOMPARE(store.decoded(), (QStringList{u":/pictures/tools.bmp"_s, u":/pictures/welcome.bmp"_s}));
     const QStringList shared{u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s};
     const qint64 key = f.find<PictureLabel>(u"Image6"_s)->pixmap().cacheKey();
     for (const QString &name : shared) {
