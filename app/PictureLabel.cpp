@@ -59,7 +59,6 @@ QPixmap PictureStore::picture(const QString &resource) {
     auto found = m_pictures.constFind(resource);
     if (found != m_pictures.constEnd())
         return *found;
-    ++m_decodes[resource];
     // A bitmap stored uncompressed is read straight from the program's memory; anything else goes
     // through Qt's image readers.
     QPixmap decoded;
@@ -72,11 +71,10 @@ QPixmap PictureStore::picture(const QString &resource) {
     return decoded;
 }
 
-int PictureStore::totalDecodes() const {
-    int total = 0;
-    for (int n : m_decodes)
-        total += n;
-    return total;
+QStringList PictureStore::decoded() const {
+    QStringList resources = m_pictures.keys();
+    resources.sort();
+    return resources;
 }
 
 PictureLabel::PictureLabel(PictureStore &store, const QString &resource, QWidget *parent)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 
 namespace morvela {
 
@@ -21,14 +22,11 @@ public:
 
     // The picture of the resource, decoded on the first request. A missing resource gives a null pixmap.
     QPixmap picture(const QString &resource);
-
-    // How many times a resource was decoded (0 or 1).
-    int decodes(const QString &resource) const { return m_decodes.value(resource); }
-    int totalDecodes() const;
+    // The resources decoded so far, in the order of their names.
+    QStringList decoded() const;
 
 private:
     QHash<QString, QPixmap> m_pictures;
-    QHash<QString, int> m_decodes;
 };
 
 // A picture drawn at its natural size from its top-left corner. The pixmap is fetched when the label is

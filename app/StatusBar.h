@@ -24,7 +24,6 @@ public:
 
     // Panel number 1 … 5.
     QLabel *panel(int number) const { return m_panels.value(number - 1); }
-    int panelCount() const { return int(m_panels.size()); }
 
     // Reads the clock, shows its date and time, and sets the next reading for the start of the next minute.
     void refresh();

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
     void startPictureIsReadUncompressed();
+    void aPictureIsDecodedOnce();
 };
 
 void BitmapDecodeTest::matchesQtsReader_data() {
@@ -104,6 +105,20 @@ void BitmapDecodeTest::startPictureIsReadUncompressed() {
     QCOMPARE(welcome.size(), QSize(987, 537));
     QCOMPARE(welcome.toImage().convertToFormat(QImage::Format_RGB32),
              QImage(u":/pictures/welcome.bmp"_s).convertToFormat(QImage::Format_RGB32));
+}
+
+// A picture is decoded when it is first asked for; every later request gets that same pixmap. (The
+// welcome picture is decoded here, from the program's memory: a second decoding would give a new pixmap.
+// Qt's own image readers, which the compressed pictures go through, share theirs anyway.)
+void BitmapDecodeTest::aPictureIsDecodedOnce() {
+    PictureStore store;
+    const QPixmap first = store.picture(u":/pictures/welcome.bmp"_s);
+    QVERIFY(!first.isNull());
+    QCOMPARE(store.picture(u":/pictures/welcome.bmp"_s).cacheKey(), first.cacheKey());
+    const QPixmap tools = store.picture(u":/pictures/tools.bmp"_s);
+    QVERIFY(!tools.isNull());
+    QVERIFY(tools.cacheKey() != first.cacheKey());
+    QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).cacheKey(), tools.cacheKey());
 }
 
 QTEST_MAIN(BitmapDecodeTest)

@@ -7,7 +7,6 @@
 #include "support/WindowFixture.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace morvela;
@@ -39,11 +38,14 @@ QString question() {
     return u"yes/no? " + hemisphereQuestion;
 }
 
+// The window open on the date query page (or, not opened, showing the page it starts on).
 struct DatePage {
+    explicit DatePage(bool open = true) : shown(!open || f.showPage(datequerypage::Page)) {}
     WindowFixture f;
     FakePlatform &p = f.platform;
+    const bool shown;
     QLineEdit *text1 = f.control<QLineEdit>(datequerypage::DateBox);
-    void click(QLatin1String button) { f.control<QPushButton>(button)->click(); }
+    void click(QLatin1String button) { f.press(button); }
 };
 
 } // namespace
@@ -65,6 +67,7 @@ private Q_SLOTS:
 
 void DateQueryPageTest::startsWithTheHint() {
     DatePage page;
+    QVERIFY(page.shown);
     QCOMPARE(page.text1->text(), startingText);
     page.click(WeekdayButton);
     page.click(WeekButton);
@@ -75,7 +78,7 @@ void DateQueryPageTest::startsWithTheHint() {
 // The starting text is shown from its first character: the cursor stands before "请", and the box has
 // not scrolled it out of sight.
 void DateQueryPageTest::theHintShowsFromItsStart() {
-    DatePage page;
+    DatePage page(false);
     page.f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.f.window));
     QVERIFY(page.f.selectPage(Page));
@@ -122,6 +125,7 @@ void DateQueryPageTest::queries() {
     QFETCH(int, week);
     QFETCH(int, day);
     DatePage page;
+    QVERIFY(page.shown);
     page.text1->setText(text);
     page.click(WeekdayButton);
     page.click(WeekButton);
@@ -137,11 +141,12 @@ void DateQueryPageTest::queries() {
 // "同步为今日日期" on 1 August 2009, then each query answers for that day.
 void DateQueryPageTest::todayThenEveryQuery() {
     DatePage page;
-    page.p.clock.set(QDateTime(QDate(2009, 8, 1), QTime(21, 27, 5)));
-    const int readingsBefore = page.p.clock.readings(); // the status bar reads the clock as well
+    QVERIFY(page.shown);
+    page.p.clock.setSequence({QDateTime(QDate(2009, 8, 1), QTime(21, 27, 5)),
+                              QDateTime(QDate(2000, 12, 31), QTime(0, 0)),
+                              QDateTime(QDate(2006, 1, 1), QTime(0, 0))});
     page.click(TodayButton);
     QCOMPARE(page.text1->text(), test::regional(u"2009-8-1"_s)); // 2009/8/1 on a Chinese Windows
-    QCOMPARE(page.p.clock.readings() - readingsBefore, 1);
     QCOMPARE(transcript(page.p.dialogs), QStringList());
 
     page.p.dialogs.answer(DialogAnswer::Yes);
@@ -152,10 +157,15 @@ void DateQueryPageTest::todayThenEveryQuery() {
     QCOMPARE(transcript(page.p.dialogs),
              (QStringList{info(u"这一天是星期六。"_s), info(u"这一天处于这一年的第31周。"_s),
                           info(u"这一天是这一年的第213天。"_s), question(), info(u"这一天处于夏季。"_s)}));
+
+    // The press read the clock once, and the queries not at all: the next press shows the next moment.
+    page.click(TodayButton);
+    QCOMPARE(page.text1->text(), test::regional(u"2000-12-31"_s));
 }
 
 void DateQueryPageTest::todayReplacesAnyText() {
     DatePage page;
+    QVERIFY(page.shown);
     page.text1->setText(u"something else"_s);
     page.p.clock.set(QDateTime(QDate(2000, 12, 31), QTime(0, 0)));
     page.click(TodayButton);
@@ -198,6 +208,7 @@ void DateQueryPageTest::season() {
     QFETCH(bool, yes);
     QFETCH(QString, message);
     DatePage page;
+    QVERIFY(page.shown);
     page.text1->setText(text);
     page.p.dialogs.answer(yes ? DialogAnswer::Yes : DialogAnswer::No);
     page.click(SeasonButton);
@@ -211,6 +222,7 @@ void DateQueryPageTest::season() {
 // A question forced shut without Yes or No ends the handler: no season either way.
 void DateQueryPageTest::seasonClosedWithoutAnswer() {
     DatePage page;
+    QVERIFY(page.shown);
     page.text1->setText(u"2009-8-1"_s);
     page.p.dialogs.answer(DialogAnswer::NoAnswer);
     page.click(SeasonButton);
@@ -219,6 +231,7 @@ void DateQueryPageTest::seasonClosedWithoutAnswer() {
 
 void DateQueryPageTest::seasonAsksOnEveryPress() {
     DatePage page;
+    QVERIFY(page.shown);
     page.text1->setText(u"2009-8-1"_s);
     page.p.dialogs.answer({DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Yes});
     page.click(SeasonButton);

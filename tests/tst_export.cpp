@@ -94,28 +94,44 @@ void ExportTest::cancelDoesNothing() {
     QCOMPARE(dialogs.prompts(), QStringList{Question});
 }
 
+// Every step can fail, for any reason; the pages' save buttons all come here (tst_pages).
 void ExportTest::failureKeepsEarlierFile_data() {
     QTest::addColumn<MemoryFileSystem::FailAt>("step");
     QTest::addColumn<int>("writeNumber");
+    QTest::addColumn<FileFailure>("kind");
     QTest::addColumn<QStringList>("log");
     const QString create = u"create "_s + Path;
-    QTest::newRow("open") << MemoryFileSystem::FailAt::Create << 1 << QStringList{create};
-    QTest::newRow("first write") << MemoryFileSystem::FailAt::Write << 1 << QStringList{create, u"write 1"_s};
+    const QStringList allLines{create, u"write 1"_s, u"write 2"_s, u"write 3"_s};
+    QTest::newRow("open") << MemoryFileSystem::FailAt::Create << 1 << FileFailure::DiskFull
+                          << QStringList{create};
+    QTest::newRow("open: no drive") << MemoryFileSystem::FailAt::Create << 1 << FileFailure::NoDrive
+                                    << QStringList{create};
+    QTest::newRow("open: read-only") << MemoryFileSystem::FailAt::Create << 1 << FileFailure::NoPermission
+                                     << QStringList{create};
+    QTest::newRow("first write") << MemoryFileSystem::FailAt::Write << 1 << FileFailure::DiskFull
+                                 << QStringList{create, u"write 1"_s};
+    QTest::newRow("first write: read-only") << MemoryFileSystem::FailAt::Write << 1
+                                            << FileFailure::NoPermission << QStringList{create, u"write 1"_s};
     QTest::newRow("second write: no further line")
-        << MemoryFileSystem::FailAt::Write << 2 << QStringList{create, u"write 1"_s, u"write 2"_s};
-    QTest::newRow("close") << MemoryFileSystem::FailAt::Commit << 1
-                           << QStringList{create, u"write 1"_s, u"write 2"_s, u"write 3"_s,
-                                          u"commit "_s + Path};
+        << MemoryFileSystem::FailAt::Write << 2 << FileFailure::DiskFull
+        << QStringList{create, u"write 1"_s, u"write 2"_s};
+    QTest::newRow("last write: not closed")
+        << MemoryFileSystem::FailAt::Write << 3 << FileFailure::Other << allLines;
+    QTest::newRow("close") << MemoryFileSystem::FailAt::Commit << 1 << FileFailure::DiskFull
+                           << allLines + QStringList{u"commit "_s + Path};
+    QTest::newRow("close: read-only") << MemoryFileSystem::FailAt::Commit << 1 << FileFailure::NoPermission
+                                      << allLines + QStringList{u"commit "_s + Path};
 }
 
 void ExportTest::failureKeepsEarlierFile() {
     QFETCH(MemoryFileSystem::FailAt, step);
     QFETCH(int, writeNumber);
+    QFETCH(FileFailure, kind);
     QFETCH(QStringList, log);
     FakeDialogs dialogs;
     MemoryFileSystem files;
     files.put(Path, "earlier file");
-    files.failAt(step, FileFailure::DiskFull, writeNumber);
+    files.failAt(step, kind, writeNumber);
     QStringList events;
     dialogs.answer(DialogAnswer::Ok);
 
@@ -147,11 +163,12 @@ void ExportTest::warningNamesTheReason_data() {
         {"folder in the way", FileFailure::FolderInTheWay, u"\r\nD盘上已有一个同名的文件夹。"_s},
         {"other", FileFailure::Other, u"写入文件时出错"_s},
     };
-    // At creation, and at the first of several lines: the export stops there, and what it says is why
-    // that line failed (no later step may put a reason of its own in its place).
+    // At creation, at the first of several lines and at closing: the export stops there, and what it says
+    // is why that step failed (no later step may put a reason of its own in its place).
     for (const auto &[name, kind, reason] : reasons) {
         QTest::addRow("creating: %s", name) << MemoryFileSystem::FailAt::Create << kind << reason;
         QTest::addRow("first line: %s", name) << MemoryFileSystem::FailAt::Write << kind << reason;
+        QTest::addRow("closing: %s", name) << MemoryFileSystem::FailAt::Commit << kind << reason;
     }
 }
 

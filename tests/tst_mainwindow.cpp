@@ -806,14 +806,27 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
-    PictureStore &store = f.window.pictures();
-    QCOMPARE(store.totalDecodes(), 0); // building the window decodes nothing
+    // The store decodes a picture when it is first asked for, and hands out the same one after that
+    // (tst_bitmapdecode); these are the picture labels that have asked.
+    const PictureStore &store = f.window.pictures();
+    const auto loaded = [&f] {
+        QStringList names;
+        for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())
+            if (picture->isLoaded() || !picture->pixmap().isNull())
+                names << picture->objectName();
+        names.sort();
+        return names;
+    };
+    // Building the window decodes nothing.
+    QCOMPARE(store.decoded(), QStringList());
+    QCOMPARE(loaded(), QStringList());
 
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QTRY_VERIFY(f.find<PictureLabel>(u"Image1"_s)->isLoaded());
-    QCOMPARE(store.totalDecodes(), 1);
-    QCOMPARE(store.decodes(u":/pictures/welcome.bmp"_s), 1);
+    // The welcome picture and no other.
+    QCOMPARE(store.decoded(), QStringList{u":/pictures/welcome.bmp"_s});
+    QCOMPARE(loaded(), QStringList{u"Image1"_s});
     QVERIFY(!f.find<PictureLabel>(u"Image2"_s)->isLoaded());
 
     const QStringList toolPages{u"LinearSystemPage"_s, u"QuadraticPage"_s, u"VerbLookupPage"_s,
@@ -822,14 +835,15 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         QVERIFY(f.selectPage(page));
         QCoreApplication::processEvents();
     }
-    QCOMPARE(store.decodes(u":/pictures/tools.bmp"_s), 1);
+    // The five tool pages show one picture, decoded once: the same pixmap on each.
+    QCOMPARE(store.decoded(), (QStringList{u":/pictures/tools.bmp"_s, u":/pictures/welcome.bmp"_s}));
     const QStringList shared{u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s};
     const qint64 key = f.find<PictureLabel>(u"Image6"_s)->pixmap().cacheKey();
     for (const QString &name : shared) {
         auto *picture = f.find<PictureLabel>(name);
         QVERIFY2(picture->isLoaded(), qPrintable(name));
-        if (!picture->pixmap().isNull())
-            QCOMPARE(picture->pixmap().cacheKey(), key);
+        QVERIFY2(!picture->pixmap().isNull(), qPrintable(name));
+        QCOMPARE(picture->pixmap().cacheKey(), key);
     }
 
     // The note card is decoded only when a note is first shown.

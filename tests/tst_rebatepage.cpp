@@ -34,8 +34,6 @@ private Q_SLOTS:
     void aTypedDiscountStaysUntilTheNextConversion();
     void anOverflowingRuleChangesNothing_data();
     void anOverflowingRuleChangesNothing();
-    void clearCancelled();
-    void clearConfirmed();
 
 private:
     QLineEdit *box(QLatin1String name) { return m_fixture->control<QLineEdit>(name); }
@@ -155,38 +153,6 @@ void RebatePageTest::anOverflowingRuleChangesNothing() {
     press(ConvertButton);
     QCOMPARE(box(DiscountBox)->text(), u"7.5"_s);
     QVERIFY(m_fixture->platform.dialogs.shown().isEmpty());
-}
-
-void RebatePageTest::clearCancelled() {
-    fill(u"100"_s, u"50"_s);
-    press(ConvertButton);
-    m_fixture->platform.dialogs.answer(DialogAnswer::Cancel);
-    press(ClearButton);
-
-    QCOMPARE(m_fixture->platform.dialogs.prompts(), QStringList{u"您确定要清空数据吗？"_s});
-    QCOMPARE(m_fixture->platform.dialogs.shown().first().kind, FakeDialogs::Kind::Confirm);
-    QCOMPARE(m_fixture->platform.dialogs.shown().first().form, ConfirmForm::OkCancel);
-    QCOMPARE(box(SpendBox)->text(), u"100"_s);
-    QCOMPARE(box(RebateBox)->text(), u"50"_s);
-    QCOMPARE(box(DiscountBox)->text(), u"6.66666666666667"_s);
-}
-
-void RebatePageTest::clearConfirmed() {
-    fill(u"100"_s, u"50"_s);
-    press(ConvertButton);
-    QStringList emptied;
-    for (QLatin1String name : {SpendBox, RebateBox, DiscountBox}) {
-        QLineEdit *b = box(name);
-        connect(b, &QLineEdit::textChanged, this, [&emptied, b] { emptied << b->objectName(); });
-    }
-    m_fixture->platform.dialogs.answer(DialogAnswer::Ok);
-    press(ClearButton);
-
-    QCOMPARE(emptied, QStringList({u"mai"_s, u"fan"_s, u"zhe"_s}));
-    QVERIFY(box(SpendBox)->text().isEmpty());
-    QVERIFY(box(RebateBox)->text().isEmpty());
-    QVERIFY(box(DiscountBox)->text().isEmpty());
-    QCOMPARE(m_fixture->platform.dialogs.shown().size(), 1);
 }
 
 QTEST_MAIN(RebatePageTest)

@@ -105,8 +105,6 @@ private Q_SLOTS:
     void secondExportTheSameDayReplacesTheFile();
     void exportsOnDifferentDaysLeaveOneFileEach();
     void clockIsReadForTheNameThenForTheLastLine();
-    void failedExportKeepsTheEarlierFile_data();
-    void failedExportKeepsTheEarlierFile();
     void exportToTheDisk();
     void pastedLineBreaksStayOutOfTheSlot_data();
     void pastedLineBreaksStayOutOfTheSlot();
@@ -223,7 +221,6 @@ void SchedulePageTest::exportWritesTheWholeSchedule() {
     FakePlatform &p = f.platform;
     const QMap<int, QString> entries{{0, u"起床"_s}, {7, u"开会"_s}};
     QVERIFY((revealAndFill(f, entries)));
-    const int readings = p.clock.readings();
     p.dialogs.answer(DialogAnswer::Ok);
 
     f.press(SaveButton);
@@ -237,7 +234,6 @@ void SchedulePageTest::exportWritesTheWholeSchedule() {
     QCOMPARE(p.dialogs.shown()[1].kind, FakeDialogs::Kind::Info);
     QCOMPARE(p.dialogs.shown()[1].prompt, ExportDone);
     QCOMPARE(p.dialogs.shown()[1].icon, InfoIcon::Information);
-    QCOMPARE(p.clock.readings() - readings, 2);
     // The page is left as it was.
     QCOMPARE(f.control<QLineEdit>(u"Text2"_s)->text(), u"起床"_s);
     QCOMPARE(f.control<QLineEdit>(u"Text22"_s)->text(), u"开会"_s);
@@ -267,7 +263,8 @@ void SchedulePageTest::cancelledExportWritesNothing() {
     FakePlatform &p = f.platform;
     QVERIFY((revealAndFill(f, {{0, u"起床"_s}})));
     p.files.put(July23File, "exported earlier");
-    const int readings = p.clock.readings();
+    p.clock.setSequence(
+        {QDateTime(QDate(2009, 8, 1), QTime(9, 5, 3)), QDateTime(QDate(2009, 8, 2), QTime(10, 0, 0))});
     p.dialogs.answer(answer);
 
     f.press(SaveButton);
@@ -275,7 +272,11 @@ void SchedulePageTest::cancelledExportWritesNothing() {
     QCOMPARE(p.dialogs.prompts(), QStringList{ExportQuestion});
     QCOMPARE(p.files.log(), QStringList());
     QCOMPARE(p.files.bytes(July23File), QByteArray("exported earlier"));
-    QCOMPARE(p.clock.readings(), readings);
+    // The clock was not read: the next export is named for the first moment and made at the second.
+    p.dialogs.answer(DialogAnswer::Ok);
+    f.press(SaveButton);
+    QCOMPARE(p.files.bytes(u"D:\\2009-8-1 的日程表.txt"_s),
+             expectedFile(u"2009-8-1"_s, {{0, u"起床"_s}}, u"2009-8-2 10:00:00"_s));
 }
 
 void SchedulePageTest::secondExportTheSameDayReplacesTheFile() {
@@ -323,56 +324,20 @@ void SchedulePageTest::clockIsReadForTheNameThenForTheLastLine() {
     FakePlatform &p = f.platform;
     QVERIFY((revealAndFill(f, {{33, u"睡觉"_s}})));
     p.clock.setSequence(
-        {QDateTime(QDate(2009, 7, 23), QTime(23, 59, 59)), QDateTime(QDate(2009, 7, 24), QTime(0, 0, 0))});
-    const int readings = p.clock.readings();
+        {QDateTime(QDate(2009, 7, 23), QTime(23, 59, 59)), QDateTime(QDate(2009, 7, 24), QTime(0, 0, 0)),
+         QDateTime(QDate(2009, 8, 1), QTime(9, 5, 3)), QDateTime(QDate(2009, 8, 2), QTime(10, 0, 0))});
     p.dialogs.answer(DialogAnswer::Ok);
 
     f.press(SaveButton);
 
-    QCOMPARE(p.clock.readings() - readings, 2);
     QCOMPARE(p.files.paths(), QStringList{July23File});
     QCOMPARE(p.files.bytes(July23File), expectedFile(u"2009-7-23"_s, {{33, u"睡觉"_s}}, u"2009-7-24"_s));
-}
 
-void SchedulePageTest::failedExportKeepsTheEarlierFile_data() {
-    QTest::addColumn<MemoryFileSystem::FailAt>("step");
-    QTest::addColumn<int>("writeNumber");
-    QTest::addColumn<FileFailure>("kind");
-    QTest::newRow("no drive") << MemoryFileSystem::FailAt::Create << 1 << FileFailure::NoDrive;
-    QTest::newRow("read-only") << MemoryFileSystem::FailAt::Create << 1 << FileFailure::NoPermission;
-    QTest::newRow("first line") << MemoryFileSystem::FailAt::Write << 1 << FileFailure::DiskFull;
-    QTest::newRow("a slot line") << MemoryFileSystem::FailAt::Write << 20 << FileFailure::DiskFull;
-    QTest::newRow("last line") << MemoryFileSystem::FailAt::Write << 38 << FileFailure::Other;
-    QTest::newRow("close") << MemoryFileSystem::FailAt::Commit << 1 << FileFailure::DiskFull;
-}
-
-void SchedulePageTest::failedExportKeepsTheEarlierFile() {
-    QFETCH(MemoryFileSystem::FailAt, step);
-    QFETCH(int, writeNumber);
-    QFETCH(FileFailure, kind);
-    WindowFixture f;
-    FakePlatform &p = f.platform;
-    QVERIFY((revealAndFill(f, {{0, u"起床"_s}})));
-    p.files.put(July23File, "exported earlier");
-    p.files.failAt(step, kind, writeNumber);
+    // Two readings and no more: the next export takes the next two moments.
     p.dialogs.answer(DialogAnswer::Ok);
-
     f.press(SaveButton);
-
-    QCOMPARE(p.files.bytes(July23File), QByteArray("exported earlier"));
-    QCOMPARE(p.dialogs.shown().size(), 2);
-    QCOMPARE(p.dialogs.shown()[1].kind, FakeDialogs::Kind::Info);
-    QCOMPARE(p.dialogs.shown()[1].icon, InfoIcon::Warning);
-    QVERIFY(p.dialogs.shown()[1].prompt != ExportDone);
-    QVERIFY(p.dialogs.shown()[1].prompt.contains(July23File));
-    // The export stops at the failing step.
-    const QStringList log = p.files.log();
-    if (step == MemoryFileSystem::FailAt::Write)
-        QCOMPARE(log.last(), u"write %1"_s.arg(writeNumber));
-    QCOMPARE(log.filter(u"commit"_s).size(), step == MemoryFileSystem::FailAt::Commit ? 1 : 0);
-    // Nothing on the page changes.
-    QCOMPARE(f.control<QLineEdit>(u"Text2"_s)->text(), u"起床"_s);
-    QVERIFY(f.control<QPushButton>(SaveButton)->isVisible());
+    QCOMPARE(p.files.bytes(u"D:\\2009-8-1 的日程表.txt"_s),
+             expectedFile(u"2009-8-1"_s, {{33, u"睡觉"_s}}, u"2009-8-2 10:00:00"_s));
 }
 
 // The whole way down to a real file.

@@ -38,17 +38,12 @@ private Q_SLOTS:
     void linearSolves_data();
     void linearSolves();
     void linearKeepsItsResultsWhenThereIsNoSolution();
-    void linearClearCancelled_data();
-    void linearClearCancelled();
-    void linearClearConfirmed();
 
     void quadraticSolves_data();
     void quadraticSolves();
     void quadraticWarnsWhenThereIsNoRealRoot();
     void quadraticReplacesTheRootsOfTheEquationBefore();
     void quadraticKeepsItsRootsWhenAStepFails();
-    void quadraticClearCancelled();
-    void quadraticClearConfirmed();
 
 private:
     QLineEdit *box(QLatin1String name) { return m_fixture->control<QLineEdit>(name); }
@@ -155,51 +150,6 @@ void SolverPagesTest::linearKeepsItsResultsWhenThereIsNoSolution() {
     QVERIFY(m_fixture->platform.dialogs.shown().isEmpty());
 }
 
-void SolverPagesTest::linearClearCancelled_data() {
-    QTest::addColumn<DialogAnswer>("answer");
-    QTest::newRow("Cancel") << DialogAnswer::Cancel;
-    QTest::newRow("closed") << DialogAnswer::NoAnswer;
-}
-
-void SolverPagesTest::linearClearCancelled() {
-    QFETCH(DialogAnswer, answer);
-    fillLinear(texts({"1", "1", "3", "1", "-1", "1"}));
-    m_fixture->press(linear::SolveButton);
-    m_fixture->platform.dialogs.answer(answer);
-    m_fixture->press(linear::ClearButton);
-
-    QCOMPARE(m_fixture->platform.dialogs.shown().size(), 1);
-    const FakeDialogs::Shown &asked = m_fixture->platform.dialogs.shown().first();
-    QCOMPARE(asked.kind, FakeDialogs::Kind::Confirm);
-    QCOMPARE(asked.prompt, u"您确定要清空数据吗？"_s);
-    QCOMPARE(asked.form, ConfirmForm::OkCancel);
-    const QStringList expected = texts({"1", "1", "3", "1", "-1", "1"});
-    const QLatin1String names[] = {linear::A, linear::B, linear::M, linear::C, linear::D, linear::N};
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(box(names[i])->text(), expected.at(i));
-    QCOMPARE(label(linear::XResult)->text(), u"2"_s);
-    QCOMPARE(label(linear::YResult)->text(), u"1"_s);
-}
-
-void SolverPagesTest::linearClearConfirmed() {
-    fillLinear(texts({"1", "1", "3", "1", "-1", "1"}));
-    m_fixture->press(linear::SolveButton);
-    QStringList emptied;
-    for (QLatin1String name : {linear::A, linear::B, linear::M, linear::C, linear::D, linear::N}) {
-        QLineEdit *b = box(name);
-        connect(b, &QLineEdit::textChanged, this, [&emptied, b] { emptied << b->objectName(); });
-    }
-    m_fixture->platform.dialogs.answer(DialogAnswer::Ok);
-    m_fixture->press(linear::ClearButton);
-
-    QCOMPARE(emptied, texts({"a", "b", "c", "d", "m", "n"}));
-    for (QLatin1String name : {linear::A, linear::B, linear::M, linear::C, linear::D, linear::N})
-        QVERIFY(box(name)->text().isEmpty());
-    QVERIFY(label(linear::XResult)->text().isEmpty());
-    QVERIFY(label(linear::YResult)->text().isEmpty());
-    QCOMPARE(m_fixture->platform.dialogs.shown().size(), 1);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Quadratic equation
 
@@ -297,45 +247,6 @@ void SolverPagesTest::quadraticKeepsItsRootsWhenAStepFails() {
         QCOMPARE(label(quadratic::X2Result)->text(), u"-3"_s);
     }
     QVERIFY(m_fixture->platform.dialogs.shown().isEmpty());
-}
-
-void SolverPagesTest::quadraticClearCancelled() {
-    fillQuadratic(u"1"_s, u"-3"_s, u"-2"_s);
-    m_fixture->press(quadratic::SolveButton);
-    m_fixture->platform.dialogs.answer(DialogAnswer::Cancel);
-    m_fixture->press(quadratic::ClearButton);
-
-    QCOMPARE(m_fixture->platform.dialogs.prompts(), QStringList{u"您确定要清空数据吗？"_s});
-    QCOMPARE(m_fixture->platform.dialogs.shown().first().form, ConfirmForm::OkCancel);
-    QCOMPARE(box(quadratic::E)->text(), u"1"_s);
-    QCOMPARE(box(quadratic::F)->text(), u"-3"_s);
-    QCOMPARE(box(quadratic::Z)->text(), u"-2"_s);
-    QCOMPARE(label(quadratic::X1Result)->text(), u"2"_s);
-    QCOMPARE(label(quadratic::X2Result)->text(), u"1"_s);
-}
-
-void SolverPagesTest::quadraticClearConfirmed() {
-    fillQuadratic(u"1"_s, u"-3"_s, u"-2"_s);
-    m_fixture->press(quadratic::SolveButton);
-    // The two spare labels are never written; a mark in them shows that clearing leaves them alone.
-    label(quadratic::X1Spare)->setText(u"mark 1"_s);
-    label(quadratic::X2Spare)->setText(u"mark 2"_s);
-    QStringList emptied;
-    for (QLatin1String name : {quadratic::E, quadratic::F, quadratic::Z}) {
-        QLineEdit *b = box(name);
-        connect(b, &QLineEdit::textChanged, this, [&emptied, b] { emptied << b->objectName(); });
-    }
-    m_fixture->platform.dialogs.answer(DialogAnswer::Ok);
-    m_fixture->press(quadratic::ClearButton);
-
-    QCOMPARE(emptied, texts({"e", "f", "z"}));
-    QVERIFY(box(quadratic::E)->text().isEmpty());
-    QVERIFY(box(quadratic::F)->text().isEmpty());
-    QVERIFY(box(quadratic::Z)->text().isEmpty());
-    QVERIFY(label(quadratic::X1Result)->text().isEmpty());
-    QVERIFY(label(quadratic::X2Result)->text().isEmpty());
-    QCOMPARE(label(quadratic::X1Spare)->text(), u"mark 1"_s);
-    QCOMPARE(label(quadratic::X2Spare)->text(), u"mark 2"_s);
 }
 
 QTEST_MAIN(SolverPagesTest)

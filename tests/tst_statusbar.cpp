@@ -61,7 +61,7 @@ void StatusBarTest::panelsAtStart() {
     WindowFixture f;
     StatusBar *bar = barOf(f);
     QVERIFY(bar);
-    QCOMPARE(bar->panelCount(), 5);
+    QCOMPARE(bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 5);
     QLabel *label = bar->panel(panel);
     QVERIFY(label);
     QCOMPARE(label->x(), left);

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The irregular verb page in the real window: "搜索" and "清空" with scripted dialogs.
+// The irregular verb page in the real window: "搜索" with scripted dialogs ("清空" is in tst_pages).
 
 #include "support/WindowFixture.h"
 #include "verbs/VerbLookupPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace morvela;
 using namespace Qt::StringLiterals;
 using morvela::test::WindowFixture;
-
-Q_DECLARE_METATYPE(morvela::DialogAnswer)
 
 namespace {
 
@@ -29,19 +26,19 @@ const QString NotFound =
     }
         .join(u"\r\n"_s);
 
-// The window with its verb page controls at hand.
+// The window open on the verb page, with its controls at hand.
 struct VerbPage {
     WindowFixture f;
     FakePlatform &p = f.platform;
+    const bool shown = f.showPage(verblookuppage::Page);
     QLineEdit *dc = f.control<QLineEdit>(verblookuppage::VerbBox);
     QLabel *st = f.control<QLabel>(verblookuppage::FormsResult);
     QLabel *zwhy = f.control<QLabel>(verblookuppage::MeaningResult);
-    QPushButton *search = f.control<QPushButton>(verblookuppage::SearchButton);
-    QPushButton *clear = f.control<QPushButton>(verblookuppage::ClearButton);
 
-    void searchFor(const QString &typed) {
-        dc->setText(typed);
-        search->click();
+    // The text is put into the box as a whole (a lone surrogate cannot be typed), then "搜索" is pressed.
+    void searchFor(const QString &text) {
+        dc->setText(text);
+        f.press(verblookuppage::SearchButton);
     }
 };
 
@@ -56,10 +53,6 @@ private Q_SLOTS:
     void notFound();
     void emptyInputIsIgnored();
     void sameWordTwiceGivesSameCaptions();
-    void clearNeedsOk_data();
-    void clearNeedsOk();
-    void clearEmptiesAllThree();
-    void clearAsksAlsoOnEmptyPage();
 };
 
 void VerbPageTest::found_data() {
@@ -79,6 +72,7 @@ void VerbPageTest::found() {
     QFETCH(QString, forms);
     QFETCH(QString, meaning);
     VerbPage page;
+    QVERIFY(page.shown);
     page.searchFor(typed);
     QCOMPARE(page.st->text(), forms);
     QCOMPARE(page.zwhy->text(), meaning);
@@ -101,6 +95,7 @@ void VerbPageTest::notFound_data() {
 void VerbPageTest::notFound() {
     QFETCH(QString, typed);
     VerbPage page;
+    QVERIFY(page.shown);
     page.searchFor(u"go"_s);
     page.searchFor(typed);
 
@@ -116,6 +111,7 @@ void VerbPageTest::notFound() {
 
 void VerbPageTest::emptyInputIsIgnored() {
     VerbPage page;
+    QVERIFY(page.shown);
     page.searchFor(QString());
     QVERIFY(page.p.dialogs.shown().isEmpty());
     QCOMPARE(page.st->text(), QString());
@@ -130,55 +126,13 @@ void VerbPageTest::emptyInputIsIgnored() {
 
 void VerbPageTest::sameWordTwiceGivesSameCaptions() {
     VerbPage page;
+    QVERIFY(page.shown);
     page.searchFor(u"lay"_s);
-    page.search->click();
+    page.f.press(verblookuppage::SearchButton);
     QCOMPARE(page.dc->text(), u"lay"_s);
     QCOMPARE(page.st->text(), u"lay-laid-laid"_s);
     QCOMPARE(page.zwhy->text(), u"放；lie的过去式"_s);
     QVERIFY(page.p.dialogs.shown().isEmpty());
-}
-
-void VerbPageTest::clearNeedsOk_data() {
-    QTest::addColumn<DialogAnswer>("answer");
-    QTest::newRow("Cancel") << DialogAnswer::Cancel;
-    QTest::newRow("closed") << DialogAnswer::NoAnswer;
-}
-
-void VerbPageTest::clearNeedsOk() {
-    QFETCH(DialogAnswer, answer);
-    VerbPage page;
-    page.searchFor(u"go"_s);
-    page.p.dialogs.answer(answer);
-    page.clear->click();
-
-    const auto &shown = page.p.dialogs.shown();
-    QCOMPARE(shown.size(), qsizetype(1));
-    QCOMPARE(shown[0].kind, FakeDialogs::Kind::Confirm);
-    QCOMPARE(shown[0].form, ConfirmForm::OkCancel);
-    QCOMPARE(shown[0].prompt, u"您确定要清空数据吗？"_s);
-    QCOMPARE(page.dc->text(), u"go"_s);
-    QCOMPARE(page.st->text(), u"go-went-gone"_s);
-    QCOMPARE(page.zwhy->text(), u"走"_s);
-}
-
-void VerbPageTest::clearEmptiesAllThree() {
-    VerbPage page;
-    page.searchFor(u"go"_s);
-    page.p.dialogs.answer(DialogAnswer::Ok);
-    page.clear->click();
-    QCOMPARE(page.p.dialogs.prompts(), QStringList{u"您确定要清空数据吗？"_s});
-    QCOMPARE(page.dc->text(), QString());
-    QCOMPARE(page.st->text(), QString());
-    QCOMPARE(page.zwhy->text(), QString());
-}
-
-void VerbPageTest::clearAsksAlsoOnEmptyPage() {
-    VerbPage page;
-    page.p.dialogs.answer({DialogAnswer::Ok, DialogAnswer::Cancel});
-    page.clear->click();
-    page.clear->click();
-    QCOMPARE(page.p.dialogs.prompts(), (QStringList{u"您确定要清空数据吗？"_s, u"您确定要清空数据吗？"_s}));
-    QCOMPARE(page.p.dialogs.unansweredScript(), 0);
 }
 
 QTEST_MAIN(VerbPageTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SystemShell.h"
 #include "support/WindowFixture.h"
+#include "webmail/MailPage.h"
 #include "webmail/MailShortcutTable.h"
 
 #include <QAbstractButton>
@@ -344,7 +345,8 @@ void WebmailTest::clickLaunchesItsAddressMinimized() {
     QFETCH(QString, address);
     WindowFixture f;
     FakePlatform &p = f.platform;
-    f.find<QPushButton>(name)->click();
+    QVERIFY(f.showPage(mailpage::Page));
+    f.press(name);
 
     QCOMPARE(p.shell.launches().size(), 1);
     QCOMPARE(p.shell.launches().at(0).commandLine, u"explorer.exe \""_s + address + u"\""_s);
@@ -355,9 +357,9 @@ void WebmailTest::clickLaunchesItsAddressMinimized() {
 void WebmailTest::twoClicksLaunchTwice() {
     WindowFixture f;
     FakePlatform &p = f.platform;
-    auto *button = f.find<QPushButton>(u"Command11"_s);
-    button->click();
-    button->click();
+    QVERIFY(f.showPage(mailpage::Page));
+    f.press("Command11");
+    f.press("Command11");
     QCOMPARE(p.shell.launches().size(), 2);
     QCOMPARE(p.shell.launches().at(0).commandLine, p.shell.launches().at(1).commandLine);
     QVERIFY(p.shell.launches().at(1).commandLine.endsWith(u"/webmail/\""_s));
@@ -374,11 +376,12 @@ void WebmailTest::clickChangesNoControl() {
     WindowFixture f;
     FakePlatform &p = f.platform;
     p.shell.setFailing(launchFails);
+    QVERIFY(f.showPage(mailpage::Page));
     const QStringList before = controlSnapshot(f.window);
     QVERIFY(before.size() > 16);
 
     for (const MailShortcut &row : MailShortcutTable())
-        f.find<QPushButton>(QString::fromLatin1(row.name))->click();
+        f.press(row.name);
 
     QCOMPARE(p.shell.launches().size(), 16);
     QCOMPARE(controlSnapshot(f.window), before);

@@ -6,7 +6,6 @@ namespace morvela {
 FakeClock::FakeClock(QDateTime moment) : m_moments{moment} {}
 
 QDateTime FakeClock::next() {
-    ++m_readings;
     return m_moments.size() > 1 ? m_moments.takeFirst() : m_moments.first();
 }
 

@@ -8,7 +8,7 @@
 namespace morvela {
 
 // A clock that stands still at a set moment, or steps through a list of moments (one per reading,
-// the last one repeating). Counts its readings.
+// the last one repeating): a test sees how often the clock was read by which moments were used.
 class FakeClock final : public Clock {
 public:
     explicit FakeClock(QDateTime moment = QDateTime(QDate(2009, 7, 23), QTime(21, 27, 5)));
@@ -19,12 +19,9 @@ public:
     QDate today() override;
     QDateTime now() override;
 
-    int readings() const { return m_readings; }
-
 private:
     QDateTime next();
     QList<QDateTime> m_moments;
-    int m_readings = 0;
 };
 
 } // namespace morvela

@@ -34,10 +34,6 @@ public:
     // The prompts of the messages (InfoBox) only.
     QStringList messages() const;
     int unansweredScript() const { return int(m_script.size()); }
-    void clear() {
-        m_shown.clear();
-        m_script.clear();
-    }
 
 private:
     QList<DialogAnswer> m_script;

@@ -3,22 +3,24 @@
 
 #include "platform/HostIdentitySource.h"
 
+#include <QStringList>
+
 namespace morvela {
 
-// Answers with set values; an unset value is a failing read. Counts the reads.
+// Answers with set values; an unset value is a failing read. Records every read in order ("localIP",
+// "localHostName").
 class FakeHostIdentity final : public HostIdentitySource {
 public:
     std::optional<QString> ip = QStringLiteral("192.168.1.10");
     std::optional<QString> hostName = QStringLiteral("OFFICE-PC");
-    int ipReads = 0;
-    int nameReads = 0;
+    QStringList reads;
 
     std::optional<QString> localIP() override {
-        ++ipReads;
+        reads << QStringLiteral("localIP");
         return ip;
     }
     std::optional<QString> localHostName() override {
-        ++nameReads;
+        reads << QStringLiteral("localHostName");
         return hostName;
     }
 };

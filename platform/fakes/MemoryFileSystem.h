@@ -42,7 +42,6 @@ public:
     void put(const QString &path, const QByteArray &bytes) { m_files.insert(path, bytes); }
     QStringList paths() const { return m_files.keys(); }
     const QStringList &log() const { return m_log; }
-    void clearLog() { m_log.clear(); }
 
 private:
     friend class MemoryOutputFile;
