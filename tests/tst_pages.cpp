@@ -206,7 +206,8 @@ QString exportWarning(const QString &path, MemoryFileSystem::FailAt step, FileFa
     files.failAt(step, kind);
     dialogs.answer(DialogAnswer::Ok);
     const ExportJob job{u"?"_s, [path] { return path; }, [] { return QStringList{u"line"_s}; }, u"!"_s};
-    if (runExport(dialogs, files, job) != ExportResult::Failed || dialogs.messages().size() != 1)
+    if (runExport(dialogs, files, test::systemRegional(), job) != ExportResult::Failed ||
+        dialogs.messages().size() != 1)
         return u"(the export did not fail)"_s;
     return dialogs.messages().first();
 }
