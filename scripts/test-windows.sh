@@ -25,7 +25,7 @@ prefixed=$(date +%s)
 
 status=0
 # One at a time: the runs share the prefix and its drive D.
-(cd "$root" && ctest --preset windows --test-dir "$build") || status=$?
+(cd "$build" && ctest --output-on-failure --timeout 300) || status=$?
 tested=$(date +%s)
 echo "Windows pass: build $((built - start)) s, Wine prefix $((prefixed - built)) s, tests $((tested - prefixed)) s"
 exit $status

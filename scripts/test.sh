@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up a fresh Debian 12 machine, builds Morvela with its tests and runs every test headless (the CMake
-# preset "default").
+# Sets up a fresh Debian 12 machine, builds Morvela with its tests and runs every test headless.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath -m "${MORVELA_BUILD_DIR:-$root/build}")
 "$root/scripts/install-deps.sh"
-MORVELA_BUILD_DIR=$build "$root/scripts/build.sh"
-cd "$root"
-ctest --preset default --test-dir "$build" --parallel "$(nproc)"
+"$root/scripts/build.sh"
+# The run's settings are the test preset "default"'s, which cannot serve a build folder of the caller's choice
+# (MORVELA_BUILD_DIR): ctest 3.25 runs a test preset in its own build folder when that exists, whatever
+# --test-dir says.
+export QT_QPA_PLATFORM=offscreen
+cd "${MORVELA_BUILD_DIR:-$root/build}"
+ctest --output-on-failure --timeout 300 --parallel "$(nproc)"
