@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "note/StickyNotePage.h"
 
-#include "note/NoteHandlers.h"
+#include "note/StickyNoteHandlers.h"
 
 namespace morvela {
 
@@ -24,7 +24,7 @@ PageSpec stickyNotePage() {
                 buttonRow(SaveButton, u"保存为文本文件"_s, def, none, false, 8520, 7320, 3375, 375, 143),
             },
             nullptr,
-            [](QWidget *page, Services &services) { new NoteHandlers(page, services); }};
+            [](QWidget *page, Services &services) { new StickyNoteHandlers(page, services); }};
 }
 
 } // namespace morvela

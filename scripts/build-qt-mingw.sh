@@ -10,11 +10,10 @@
 set -euo pipefail
 prefix=$(mkdir -p "${1:?prefix}" && cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     ninja-build qt6-base-dev-tools dpkg-dev xz-utils
 
@@ -22,12 +21,12 @@ sudo=()
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Version: 6\.4\.2'; then
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+            as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
     else
         grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            "${sudo[@]}" tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+            as_root tee /etc/apt/sources.list.d/debian-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get update -qq
+    as_root apt-get update -qq
 fi
 cd "$work"
 apt-get source --download-only -qq qt6-base >/dev/null

@@ -7,7 +7,8 @@
 #   morvela_<version>_amd64.deb      the Debian package (the Linux program without tests and tools; cpack in
 #                                    build-release/linux/)
 #   SHA256SUMS                       their SHA-256 sums
-# Only what the release needs is built. Two runs on one commit give the same bytes (cmake/Reproducible.cmake):
+# Only what the release needs is built: the CMake presets "windows" (the target morvela) and "release". Two runs on
+# one commit give the same bytes (cmake/Reproducible.cmake):
 # anyone can check a published release by running this on its commit and comparing with its SHA256SUMS
 #   sha256sum -c /path/to/published/SHA256SUMS        (from inside the output folder)
 # The build trees are always build-release/windows and build-release/linux inside the source tree, whatever the
@@ -28,11 +29,12 @@ export SOURCE_DATE_EPOCH
 
 # CPack's DEB writer gives the ar members (debian-binary, control.tar.gz, data.tar.gz) the modes its temporary
 # files get, so it packs under umask 022, as dpkg-buildpackage does.
-MORVELA_WINDOWS_BUILD_DIR=$builds/windows MORVELA_JOBS=${MORVELA_JOBS:-2} "$root/scripts/build-windows.sh" morvela
+MORVELA_WINDOWS_BUILD_DIR=$builds/windows MORVELA_JOBS=${MORVELA_JOBS:-2} MORVELA_BUILD_TYPE='' \
+    "$root/scripts/build-windows.sh" morvela
 (cd "$builds/windows" && rm -f Morvela-*-win64.* && umask 022 && cpack -G "NSIS;ZIP" >cpack.log) ||
     { cat "$builds/windows/cpack.log"; exit 1; }
 
-MORVELA_BUILD_DIR=$builds/linux "$root/scripts/build.sh" -DMORVELA_BUILD_TESTS=OFF -DMORVELA_BUILD_TOOLS=OFF
+MORVELA_BUILD_DIR=$builds/linux MORVELA_PRESET=release MORVELA_BUILD_TYPE='' "$root/scripts/build.sh"
 (cd "$builds/linux" && rm -f morvela_*.deb && umask 022 && cpack -G DEB >cpack.log) ||
     { cat "$builds/linux/cpack.log"; exit 1; }
 

@@ -3,9 +3,14 @@
 # Cross-builds Morvela for x86-64 Windows with MinGW-w64, statically against Qt 6.4.2, into build-windows/
 # (or $MORVELA_WINDOWS_BUILD_DIR): one morvela.exe that needs only Windows' own DLLs, and the test programs.
 #   scripts/build-windows.sh [TARGET...]        (no target: everything)
+# The settings are the CMake preset "windows", which finds Qt in $MORVELA_QT_MINGW_DIR; this script sets that.
 # Qt for MinGW comes from $MORVELA_QT_MINGW: the tarball qt6.4.2-mingw-w64-static.tar.xz or an unpacked tree.
-# A tarball is unpacked once into the cache folder ($MORVELA_CACHE, default ~/.cache/morvela). Without
-# MORVELA_QT_MINGW the same Qt is built from Debian's qt6-base source package into the cache folder
+# A tarball is unpacked once into the cache folder ($MORVELA_CACHE, default ~/.cache/morvela), which every
+# checkout on this machine shares: each tarball (by its SHA-256) gets a tree of its own there, unpacked into a
+# temporary folder and renamed into place when complete. A tree is never removed or unpacked again, since a build
+# elsewhere may be reading it: trees of tarballs no longer used stay until someone removes them by hand. Only
+# temporary folders of an unpacking that was cut off are removed, once they are a day old.
+# Without MORVELA_QT_MINGW the same Qt is built from Debian's qt6-base source package into the cache folder
 # (scripts/build-qt-mingw.sh; about an hour on two cores) unless it is already there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,23 +20,38 @@ qt_name=qt6.4.2-mingw-w64
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
 
+# unpacked_qt TARBALL: the tree of the tarball in the cache, unpacked first if it is not there yet.
+unpacked_qt() {
+    local tarball=$1 tree unpacking
+    tree=$cache/$qt_name-$(sha256sum "$tarball" | cut -c 1-16)
+    if [ -f "$tree/.morvela-source" ]; then
+        echo "$tree"
+        return
+    fi
+    mkdir -p "$cache"
+    find "$cache" -mindepth 1 -maxdepth 1 -name '.unpacking-*' -mmin +1440 -exec rm -rf {} +
+    unpacking=$(mktemp -d "$cache/.unpacking-XXXXXX")
+    echo "Unpacking $tarball into $tree" >&2
+    tar -C "$unpacking" -xJf "$tarball"
+    if [ ! -f "$unpacking/$qt_name/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
+        rm -rf "$unpacking"
+        echo "no $qt_name/ tree in $tarball" >&2
+        return 1
+    fi
+    echo "$tarball" >"$unpacking/$qt_name/.morvela-source"
+    # Fails when another build renamed its copy of the same tarball into place first: that one is used.
+    mv -T "$unpacking/$qt_name" "$tree" 2>/dev/null || true
+    rm -rf "$unpacking"
+    [ -f "$tree/.morvela-source" ] || { echo "could not put the Qt tree in place at $tree" >&2; return 1; }
+    echo "$tree"
+}
+
 qt=
 source_=${MORVELA_QT_MINGW:-}
 if [ -n "$source_" ] && [ -d "$source_" ]; then
     qt=$(cd "$source_" && pwd)
 elif [ -n "$source_" ] && [ -f "$source_" ]; then
-    # Unpack once; the stamp remembers which tarball (size and time) the tree came from.
-    tarball=$(cd "$(dirname "$source_")" && pwd)/$(basename "$source_")
-    qt=$cache/$qt_name
-    stamp="$(stat -c '%s %Y' "$tarball") $tarball"
-    if [ ! -f "$qt/.morvela-stamp" ] || [ "$(cat "$qt/.morvela-stamp")" != "$stamp" ]; then
-        echo "Unpacking $tarball into $cache"
-        rm -rf "$qt"
-        mkdir -p "$cache"
-        tar -C "$cache" -xJf "$tarball"
-        [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "no $qt_name/ tree in $tarball" >&2; exit 1; }
-        echo "$stamp" > "$qt/.morvela-stamp"
-    fi
+    qt=$(unpacked_qt "$(cd "$(dirname "$source_")" && pwd)/$(basename "$source_")")
 elif [ -n "$source_" ]; then
     echo "MORVELA_QT_MINGW=$source_ is neither a tarball nor a folder" >&2
     exit 1
@@ -43,16 +63,21 @@ else
     fi
 fi
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "$qt is not a Qt for MinGW tree" >&2; exit 1; }
+export MORVELA_QT_MINGW_DIR=$qt
 
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# The tree's toolchain file remembers the folder it was built in; the chain-loaded MinGW toolchain file is named
-# here so that the tree works from any folder.
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/lib/cmake/mingw-w64-x86_64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE="${MORVELA_BUILD_TYPE:-MinSizeRel}" -DMORVELA_BUILD_TOOLS=OFF "${launcher[@]}"
+# The tree's toolchain file remembers the folder it was built in; the preset names the chain-loaded MinGW
+# toolchain file, so that the tree works from any folder. A build folder made with another Qt tree is
+# configured afresh: a toolchain file is read only on the first configure.
+fresh=()
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$build/CMakeCache.txt" &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:UNINITIALIZED=$toolchain" "$build/CMakeCache.txt"; then
+    echo "$build was configured with another Qt tree: configuring it afresh with $qt"
+    fresh=(--fresh)
+fi
+type=()
+[ -z "${MORVELA_BUILD_TYPE:-}" ] || type=(-DCMAKE_BUILD_TYPE="$MORVELA_BUILD_TYPE")
+configure_preset windows "$build" "${fresh[@]}" "${type[@]}"
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "${MORVELA_JOBS:-2}" "${targets[@]}"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds Morvela into build/ (or $MORVELA_BUILD_DIR). Extra arguments go to cmake's configure step.
+# Configures and builds Morvela into build/ (or $MORVELA_BUILD_DIR) with the CMake preset $MORVELA_PRESET
+# (CMakePresets.json; default: "default", RelWithDebInfo). MORVELA_BUILD_TYPE, when set, overrides the preset's
+# build type. Extra arguments go to cmake's configure step.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_BUILD_DIR:-$root/build}
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${MORVELA_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
+type=()
+[ -z "${MORVELA_BUILD_TYPE:-}" ] || type=(-DCMAKE_BUILD_TYPE="$MORVELA_BUILD_TYPE")
+configure_preset "${MORVELA_PRESET:-default}" "$build" "${type[@]}" "$@"
 cmake --build "$build" --parallel "$(nproc)"

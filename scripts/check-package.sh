@@ -14,8 +14,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_BUILD_DIR:-$root/build}
+. "$root/scripts/lib.sh"
 
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 say() { printf '== %s\n' "$*"; }
 fail() {
     printf 'FAILED: %s\n' "$*" >&2
@@ -44,22 +44,21 @@ installed_packages >"$work/packages-before"
 # What the install will add beside morvela (apt's dry run): only these are purged again afterwards, so a
 # package someone else installs meanwhile is left alone.
 (cd "$work/apt" && apt-get -s install "./$deb") | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | grep -vx morvela >"$work/pulled" || true
-xvfb_pid='' wm_pid='' app_pid=''
+app_pid=''
 is_installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
 cleanup() {
-    local rc=$?
-    set +e
-    for pid in $app_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    local rc=$1
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    fi
     if is_installed morvela; then
         say "removing the package"
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove --purge -y morvela || rc=1
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y morvela || rc=1
     fi
     mapfile -t added < <(while read -r p; do is_installed "$p" && echo "$p"; done <"$work/pulled")
     if [ ${#added[@]} -gt 0 ]; then
         say "purging what the install pulled in: ${added[*]}"
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y "${added[@]}" || rc=1
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y "${added[@]}" || rc=1
     fi
     for p in morvela $(cat "$work/pulled"); do
         is_installed "$p" && { echo "FAILED: $p is still installed" >&2; rc=1; }
@@ -74,12 +73,13 @@ cleanup() {
     fi
     rm -rf "$work"
     [ $rc -eq 0 ] && say "PASSED" || echo "check-package: FAILED" >&2
-    exit $rc
+    return $rc
 }
-trap cleanup EXIT
+# Registered first, so it runs last, once the window manager and the X server have stopped.
+at_exit 'cleanup "$morvela_exit_status"'
 
 say "installing $deb from $work/apt"
-(cd "$work/apt" && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "./$deb")
+(cd "$work/apt" && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb")
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' morvela
 for f in /usr/bin/morvela /usr/share/doc/morvela/copyright /usr/share/doc/morvela/changelog.gz \
     /usr/share/man/man1/morvela.1.gz /usr/share/applications/org.morvela.Morvela.desktop; do
@@ -94,14 +94,8 @@ exec_line=$(printf '%s' "$exec_line" | sed 's/ *%[fFuUdDnNickvm]//g') # field co
 [ "$(command -v "${exec_line%% *}")" = /usr/bin/morvela ] || fail "Exec=$exec_line does not start /usr/bin/morvela"
 say "starting Exec=$exec_line"
 
-mkfifo "$work/display-fifo"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display-fifo" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/display-fifo"
-export DISPLAY=":$display_number"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-sleep 1
+start_xvfb 1280x800x24
+start_window_manager
 
 home="$work/home"
 drive="$work/D" # does not exist yet: the first export creates it
@@ -125,7 +119,7 @@ else
     say "not root or no mount namespace: the build tree stays visible to the program"
 fi
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Morvela$' | head -n 1) ||
+window=$(wait_for_window 30 --onlyvisible --name '^Morvela$') ||
     fail "no window titled Morvela appeared: $(cat "$work/morvela.log")"
 say "window $window: $(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')"
 sleep 1
@@ -137,16 +131,7 @@ click() {
     sleep 0.7
 }
 # The dialog that is open now: a window titled Morvela other than the main one.
-dialog() {
-    local id
-    for _ in $(seq 50); do
-        for id in $(xdotool search --onlyvisible --name '^Morvela$' 2>/dev/null); do
-            [ "$id" != "$window" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.2
-    done
-    return 1
-}
+dialog() { wait_for_window --except "$window" 10 --onlyvisible --name '^Morvela$'; }
 answer_with_enter() {
     local id
     id=$(dialog) || fail "no dialog appeared ($1)"

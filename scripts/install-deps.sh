@@ -3,6 +3,7 @@
 # Installs, from Debian's packages, whatever Morvela needs to build, run and test that is not yet installed.
 # Does nothing (and needs no network) when everything is already there.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 packages=(
     cmake
@@ -30,18 +31,12 @@ if [ "${1:-}" = "--windows" ]; then
 fi
 packages+=("$@")
 
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-else
-    sudo=(sudo)
-fi
-
 # The Chinese locale that Wine turns into code page 936 and the Chinese regional forms.
 generate_locale() {
     [ "$windows" = yes ] || return 0
     locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8' && return 0
     echo "Generating the zh_CN.UTF-8 locale"
-    "${sudo[@]}" localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+    as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
 }
 
 missing=()
@@ -58,8 +53,8 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 # NSIS makes 32-bit installers: Wine runs them with wine32, from the i386 architecture.
 if [ "$windows" = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${sudo[@]}" dpkg --add-architecture i386
+    as_root dpkg --add-architecture i386
 fi
-"${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+as_root apt-get update
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 generate_locale

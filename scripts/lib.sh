@@ -1,5 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Helpers the scripts share; sourced, not run.
+# shellcheck shell=bash
+# Helpers the scripts share; sourced, not run:   . "$root/scripts/lib.sh"
+# A script that sources this file registers its clean-up with at_exit, never with its own EXIT trap (which would
+# replace the one that stops the Xvfb and the Wine server started here).
+
+morvela_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The one time a release carries is the last commit's (cmake/Reproducible.cmake): resource and package times.
 # Exports SOURCE_DATE_EPOCH from the commit of the tree at $1 unless it is set already; outside a git checkout
@@ -9,4 +14,151 @@ export_source_date_epoch() {
         SOURCE_DATE_EPOCH=$(git -C "$1" log -1 --format=%ct 2>/dev/null || true)
     fi
     [ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
+}
+
+# as_root COMMAND [ARGUMENT...]: runs the command as root: as it is when this is root, else through sudo.
+# sudo passes no environment on: name variables the command needs with env (as_root env NAME=VALUE COMMAND).
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# at_exit COMMAND: runs COMMAND (one string, evaluated) when the script exits, the last registered first. A
+# command that fails makes a script that would have succeeded fail with the command's status; the others run
+# all the same. A command returns, it never calls exit; it finds the script's exit status so far in
+# $morvela_exit_status.
+morvela_exit_commands=()
+# shellcheck disable=SC2034 # read by the commands
+morvela_exit_status=0
+at_exit() {
+    morvela_exit_commands+=("$1")
+    trap morvela_run_exit_commands EXIT
+}
+morvela_run_exit_commands() {
+    local status=$? i result
+    set +e
+    for ((i = ${#morvela_exit_commands[@]} - 1; i >= 0; i--)); do
+        # shellcheck disable=SC2034 # read by the commands
+        morvela_exit_status=$status
+        eval "${morvela_exit_commands[i]}"
+        result=$?
+        [ "$status" -ne 0 ] || status=$result
+    done
+    exit "$status"
+}
+
+# configure_preset PRESET BUILD_DIR [CMAKE_ARGUMENT...]: configures BUILD_DIR with the preset PRESET of
+# CMakePresets.json and the further arguments, compiling through ccache when it is installed.
+configure_preset() {
+    local preset=$1 dir=$2 launcher=()
+    shift 2
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake --preset "$preset" -S "$morvela_root" -B "$dir" "${launcher[@]}" "$@"
+}
+
+# start_xvfb [SCREEN]: starts a virtual X display (SCREEN is WIDTHxHEIGHTxDEPTH, by default 1280x1024x24) on a
+# display number no other X server holds (Xvfb picks it and says which: -displayfd), exports DISPLAY naming it,
+# and stops the server at exit. Fails with Xvfb's messages when it does not start within 30 s.
+start_xvfb() {
+    local screen=${1:-1280x1024x24} fifo number=''
+    fifo=$(mktemp -u "${TMPDIR:-/tmp}/morvela-xvfb.XXXXXX")
+    mkfifo -m 600 "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" >"$fifo.log" 2>&1 &
+    local pid=$!
+    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -f '$fifo.log'; true"
+    read -r -t 30 number <"$fifo" || true
+    rm -f "$fifo"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start within 30 s: $(cat "$fifo.log")" >&2
+        return 1
+    fi
+    export DISPLAY=:$number
+}
+
+# start_window_manager: starts openbox on $DISPLAY, waits until it manages the screen (it then names the
+# desktops) and stops it at exit. Fails with a message when it does not within 10 s.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    local pid=$! deadline=$((SECONDS + 10))
+    at_exit "kill $pid 2>/dev/null; wait $pid 2>/dev/null; true"
+    until xdotool get_num_desktops >/dev/null 2>&1; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "the window manager (openbox) did not start on $DISPLAY within 10 s" >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+# wait_for_window [--except ID] SECONDS SEARCH...: prints the id of the first window that
+# `xdotool search SEARCH...` finds (other than window ID), waiting up to SECONDS for one to appear. Fails with
+# a message naming the search when none does.
+#   window=$(wait_for_window 60 --onlyvisible --name '^Morvela$') || fail "no main window"
+wait_for_window() {
+    local except='' seconds deadline id
+    if [ "$1" = --except ]; then
+        except=$2
+        shift 2
+    fi
+    seconds=$1
+    shift
+    deadline=$((SECONDS + seconds))
+    while :; do
+        for id in $(xdotool search "$@" 2>/dev/null); do
+            if [ "$id" != "$except" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep 0.2
+    done
+    echo "no window (xdotool search $*${except:+, other than $except}) appeared within $seconds s" >&2
+    return 1
+}
+
+# wine_environment [PREFIX]: the Windows the scripts run programs in: the 64-bit Wine prefix PREFIX (or the
+# WINEPREFIX already set), a Chinese Windows (the zh_CN.UTF-8 locale gives code page 936 and the Chinese regional
+# forms, whatever the caller's locale), Wine's own messages off unless WINEDEBUG asks for them, and no Mono or
+# Gecko (nothing asks to download them).
+wine_environment() {
+    if [ $# -gt 0 ]; then
+        WINEPREFIX=$1
+    fi
+    : "${WINEPREFIX:?no Wine prefix: name one or set WINEPREFIX}"
+    export WINEPREFIX WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    unset LANGUAGE
+}
+
+# wine_prefix_ready DRIVER: makes the prefix of wine_environment if it is not there yet, with Wine's display
+# driver DRIVER, and stops its wine server at exit:
+#   x11   the X display DISPLAY names (start_xvfb first);
+#   null  no display at all (DISPLAY is unset): windows are native but kept in memory. The desktop process
+#         that wineboot started keeps the driver it chose, so Wine is stopped once the setting is written and
+#         reads it on its next start.
+wine_prefix_ready() {
+    local driver=$1
+    case "$driver" in
+    x11) : "${DISPLAY:?the x11 driver needs an X display: start_xvfb first}" ;;
+    null) unset DISPLAY ;;
+    *)
+        echo "wine_prefix_ready: no display driver $driver (x11 or null)" >&2
+        return 2
+        ;;
+    esac
+    at_exit 'wineserver --kill >/dev/null 2>&1 || true'
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot --init >/dev/null 2>&1
+    fi
+    if [ "$driver" = null ]; then
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null 2>&1
+        wineserver --kill >/dev/null 2>&1 || true
+    fi
+    wineserver --wait >/dev/null 2>&1 || true
 }

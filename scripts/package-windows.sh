@@ -44,19 +44,11 @@ listing=$(unzip -Z1 "$zip" | sed 's#^[^/]*/##' | grep -v '/$' | sort | tr '\n' '
 [ "$listing" = "LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe " ] ||
     fail "the zip holds: $listing"
 
-# A Wine prefix of its own, in the Chinese locale, on a virtual display.
-export WINEPREFIX=$build/wineprefix-install WINEARCH=win64 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset LANGUAGE
+# A fresh Wine prefix of its own, in the Chinese locale, on a virtual display.
+wine_environment "$build/wineprefix-install"
 rm -rf "$WINEPREFIX"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-cleanup() { wineserver --kill >/dev/null 2>&1 || true; kill "$xvfb" 2>/dev/null || true; }
-trap cleanup EXIT
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+start_xvfb 1280x1024x24
+wine_prefix_ready x11
 
 # Licence texts with CR LF line ends and no bare LF (Notepad on older Windows shows one line otherwise).
 crlf_only() { [ -s "$1" ] && ! tr -d '\r' <"$1" | cmp -s - "$1" && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]; }
@@ -151,13 +143,7 @@ echo "for the current user, upgraded from 0.9.0: ${user_dir#"$WINEPREFIX"/} hold
 
 # The installed program starts and shows its window.
 wine "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs\\Morvela\\morvela.exe" >/dev/null 2>&1 &
-window=
-for _ in $(seq 60); do
-    window=$(xdotool search --name '^Morvela$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 1
-done
-[ -n "$window" ] || fail "the installed program showed no window named Morvela"
+window=$(wait_for_window 60 --name '^Morvela$') || fail "the installed program showed no window named Morvela"
 echo "the installed program shows its window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 wineserver --kill
 wineserver --wait 2>/dev/null || true

@@ -4,6 +4,7 @@
 # 936), headless. MORVELA_QT_MINGW names the Qt for MinGW (see scripts/build-windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
 export MORVELA_WINDOWS_BUILD_DIR=$build
 "$root/scripts/install-deps.sh" --windows
@@ -12,31 +13,19 @@ start=$(date +%s)
 "$root/scripts/build-windows.sh"
 built=$(date +%s)
 
-export WINEPREFIX=$build/wineprefix WINEARCH=win64 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-# No Mono or Gecko: nothing asks to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset LANGUAGE DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot --init >/dev/null 2>&1
-fi
+wine_environment "$build/wineprefix"
 # With no X display, Wine's null display driver: the test program that shows the real window
 # (windows/tests/tst_nativewindow.cpp) gets native windows, kept in memory.
-# The desktop process that wineboot started keeps the driver it chose, so everything is stopped once the
-# setting is written, and the next start reads it.
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /t REG_SZ /d null /f >/dev/null 2>&1
-wineserver --kill >/dev/null 2>&1 || true
-wineserver --wait >/dev/null 2>&1 || true
+wine_prefix_ready null
 # One wine server for every test run (it stays in the foreground, so it is started in the background, away from
 # this script's output); it is stopped when the tests are done.
 wineserver --persistent </dev/null >/dev/null 2>&1 &
-trap 'wineserver --kill || true' EXIT
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 prefixed=$(date +%s)
 
-cd "$build"
 status=0
 # One at a time: the runs share the prefix and its drive D.
-ctest --output-on-failure --timeout 300 || status=$?
+(cd "$build" && ctest --output-on-failure --timeout 300) || status=$?
 tested=$(date +%s)
 echo "Windows pass: build $((built - start)) s, Wine prefix $((prefixed - built)) s, tests $((tested - prefixed)) s"
 exit $status

@@ -5,6 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+# The run's settings are the test preset "default"'s, which cannot serve a build folder of the caller's choice
+# (MORVELA_BUILD_DIR): ctest 3.25 runs a test preset in its own build folder when that exists, whatever
+# --test-dir says.
 export QT_QPA_PLATFORM=offscreen
 cd "${MORVELA_BUILD_DIR:-$root/build}"
 ctest --output-on-failure --timeout 300 --parallel "$(nproc)"

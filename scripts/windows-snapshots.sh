@@ -8,35 +8,22 @@
 # sit in the window centred on a 1280x1024 screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
 out=$(mkdir -p "${1:?output folder}" && cd "$1" && pwd)
 exe=$(cd "$(dirname "${2:-$root/build-windows/app/morvela.exe}")" && pwd)/$(basename "${2:-morvela.exe}")
 "$root/scripts/install-deps.sh" --windows xdotool openbox fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
 
-export WINEPREFIX=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}/wineprefix-window WINEARCH=win64 WINEDEBUG=-all
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-unset LANGUAGE
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 &
-wm=$!
-cleanup() { wineserver --kill >/dev/null 2>&1 || true; kill "$wm" "$xvfb" 2>/dev/null || true; }
-trap cleanup EXIT
-
-[ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
-wineserver --wait
+wine_environment "${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}/wineprefix-window"
+start_xvfb 1280x1024x24
+start_window_manager
+wine_prefix_ready x11
 replacements='HKCU\Software\Wine\Fonts\Replacements'
 wine reg add "$replacements" /v 宋体 /t REG_SZ /d "AR PL UMing CN" /f >/dev/null 2>&1
 wine reg add "$replacements" /v 楷体_GB2312 /t REG_SZ /d "AR PL UKai CN" /f >/dev/null 2>&1
 wine reg add "$replacements" /v 黑体 /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
 
 wine "$exe" >/dev/null 2>&1 &
-for _ in $(seq 60); do
-    xdotool search --name '^Morvela$' >/dev/null 2>&1 && break
-    sleep 1
-done
+wait_for_window 60 --name '^Morvela$' >/dev/null
 sleep 3
 shot() { import -window root "$out/$1.png"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }

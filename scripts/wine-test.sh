@@ -12,11 +12,11 @@
 #   HKCU\Control Panel\International, such as sShortDate=d/M/yyyy) for this run only.
 # The runs share one Wine prefix (WINEPREFIX, made by scripts/test-windows.sh), so CTest runs them one at a time.
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 program=$1
 shift
 : "${WINEPREFIX:?set by scripts/test-windows.sh}"
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
-unset LANGUAGE
+wine_environment
 
 drive=$(mktemp -d "${TMPDIR:-/tmp}/morvela-drive-d.XXXXXX")
 mkdir "$drive/D"
@@ -42,7 +42,7 @@ restore() {
     rm -f "$WINEPREFIX/dosdevices/d:"
     rm -rf "$drive"
 }
-trap restore EXIT
+at_exit restore
 if [ -n "${MORVELA_WINE_INTERNATIONAL:-}" ]; then
     IFS='|' read -ra settings <<<"$MORVELA_WINE_INTERNATIONAL"
     for setting in "${settings[@]}"; do

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/VerbLookupPage.h"
 
-#include "verbs/VerbSearchHandlers.h"
+#include "verbs/VerbLookupHandlers.h"
 
 namespace morvela {
 
@@ -26,7 +26,7 @@ PageSpec verbLookupPage() {
                 valueLabelRow(MeaningResult, u"Label19"_s, Kai15Bold, black, true, 4800, 6720, 9855, 375, 67),
             },
             nullptr,
-            [](QWidget *page, Services &services) { new VerbSearchHandlers(page, services); }};
+            [](QWidget *page, Services &services) { new VerbLookupHandlers(page, services); }};
 }
 
 } // namespace morvela

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verbs/VerbSearchHandlers.h"
+#include "verbs/VerbLookupHandlers.h"
 
 #include "common/AppTexts.h"
 #include "common/ui/Controls.h"
@@ -17,17 +17,17 @@
 
 namespace morvela {
 
-VerbSearchHandlers::VerbSearchHandlers(QWidget *page, Services &services)
+VerbLookupHandlers::VerbLookupHandlers(QWidget *page, Services &services)
     : QObject(page), m_services(services), m_verbBox(control<QLineEdit>(page, verblookuppage::VerbBox)),
       m_formsResult(control<QLabel>(page, verblookuppage::FormsResult)),
       m_meaningResult(control<QLabel>(page, verblookuppage::MeaningResult)) {
     connectClick(control<QPushButton>(page, verblookuppage::SearchButton), this,
-                 &VerbSearchHandlers::Command26_Click);
+                 &VerbLookupHandlers::Command26_Click);
     connectClick(control<QPushButton>(page, verblookuppage::ClearButton), this,
-                 &VerbSearchHandlers::Command27_Click);
+                 &VerbLookupHandlers::Command27_Click);
 }
 
-void VerbSearchHandlers::Command26_Click() {
+void VerbLookupHandlers::Command26_Click() {
     const QString typed = m_verbBox->text();
     const VerbSearchOutcome outcome = searchVerb(typed);
     switch (outcome.kind) {
@@ -43,7 +43,7 @@ void VerbSearchHandlers::Command26_Click() {
     }
 }
 
-void VerbSearchHandlers::Command27_Click() {
+void VerbLookupHandlers::Command27_Click() {
     if (m_services.dialogs.ConfirmBox(ClearDataQuestion, ConfirmForm::OkCancel) != DialogAnswer::Ok)
         return;
     m_verbBox->setText(QString());

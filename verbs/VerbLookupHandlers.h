@@ -13,10 +13,10 @@ struct Services;
 
 // The click handlers of the irregular verb page: "搜索" (Command26) and "清空" (Command27).
 // They find their controls on their page.
-class VerbSearchHandlers final : public QObject {
+class VerbLookupHandlers final : public QObject {
     Q_OBJECT
 public:
-    VerbSearchHandlers(QWidget *page, Services &services);
+    VerbLookupHandlers(QWidget *page, Services &services);
 
 public Q_SLOTS:
     // Looks up the verb typed into dc and shows its forms in st and its meaning in zwhy.

@@ -15,10 +15,10 @@ struct Services;
 // The sticky-note page: creating the note (qhbzt), saving it (bcbzt) and deleting it (qkbzt). The
 // page is in one of two states, told apart only by which controls are visible: no note (wbzt, qhbzt)
 // or a note shown (ybzt, Text36, qkbzt, bcbzt).
-class NoteHandlers final : public QObject {
+class StickyNoteHandlers final : public QObject {
     Q_OBJECT
 public:
-    NoteHandlers(QWidget *page, Services &services);
+    StickyNoteHandlers(QWidget *page, Services &services);
 
 public Q_SLOTS:
     void qhbzt_Click();

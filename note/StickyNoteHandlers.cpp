@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "note/NoteHandlers.h"
+#include "note/StickyNoteHandlers.h"
 
 #include "common/Export.h"
 #include "common/ui/Controls.h"
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace morvela {
 
-NoteHandlers::NoteHandlers(QWidget *page, Services &services)
+StickyNoteHandlers::StickyNoteHandlers(QWidget *page, Services &services)
     : QObject(page), m_services(services),
       m_emptyPicture(control<QLabel>(page, stickynotepage::EmptyPicture)),
       m_cardPicture(control<QLabel>(page, stickynotepage::CardPicture)),
@@ -27,13 +27,13 @@ NoteHandlers::NoteHandlers(QWidget *page, Services &services)
       m_newButton(control<QPushButton>(page, stickynotepage::NewButton)),
       m_saveButton(control<QPushButton>(page, stickynotepage::SaveButton)),
       m_deleteButton(control<QPushButton>(page, stickynotepage::DeleteButton)) {
-    connectClick(m_newButton, this, &NoteHandlers::qhbzt_Click);
-    connectClick(m_saveButton, this, &NoteHandlers::bcbzt_Click);
-    connectClick(m_deleteButton, this, &NoteHandlers::qkbzt_Click);
+    connectClick(m_newButton, this, &StickyNoteHandlers::qhbzt_Click);
+    connectClick(m_saveButton, this, &StickyNoteHandlers::bcbzt_Click);
+    connectClick(m_deleteButton, this, &StickyNoteHandlers::qkbzt_Click);
 }
 
 // Puts an empty note card on the page.
-void NoteHandlers::qhbzt_Click() {
+void StickyNoteHandlers::qhbzt_Click() {
     m_emptyPicture->hide();
     m_cardPicture->show();
     m_noteBox->show();
@@ -45,7 +45,7 @@ void NoteHandlers::qhbzt_Click() {
 
 // Saves the note to "D:\便纸条—hhmmss.txt". The clock is read once for the name and again for the time
 // line, so the two can differ by a second.
-void NoteHandlers::bcbzt_Click() {
+void StickyNoteHandlers::bcbzt_Click() {
     ExportJob job;
     job.question = u"您确定要保存便纸条吗？"_s;
     job.prepare = [this] { return NoteFileName(m_services.clock.now().time()); };
@@ -58,7 +58,7 @@ void NoteHandlers::bcbzt_Click() {
 }
 
 // Takes the note off the page after a confirmation; its text is gone for good.
-void NoteHandlers::qkbzt_Click() {
+void StickyNoteHandlers::qkbzt_Click() {
     if (m_services.dialogs.ConfirmBox(u"您确定要删除这个便纸条吗？"_s, ConfirmForm::OkCancel) !=
         DialogAnswer::Ok)
         return;
