@@ -9,15 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 build=${MORVELA_FUZZ_DIR:-$root/build-fuzz}
+. "$root/scripts/lib.sh"
 # A build folder configured from fuzz/ alone, as the fuzz build once was, is configured afresh (its corpus and
 # crashes stay).
 if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$build/CMakeCache.txt"; then
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 fi
-# The main project with MORVELA_FUZZ: the logic and platform libraries and the targets in fuzz/, all built with
-# the fuzzer's coverage and the sanitizers.
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVELA_FUZZ=ON \
-    >/dev/null
+# The preset "fuzz": the main project with MORVELA_FUZZ, that is the logic and platform libraries and the targets
+# in fuzz/, all built with the fuzzer's coverage and the sanitizers.
+configure_preset fuzz "$build" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 mkdir -p "$build/crashes"
 status=0
