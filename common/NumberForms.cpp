@@ -252,7 +252,12 @@ std::optional<double> StrictNumber(QStringView text, const RegionalSettings &reg
         ++p;
     DecimalDigits number;
     const QString separator = regional.decimalSeparator();
-    const auto point = [end, &separator](const char16_t *at) -> qsizetype {
+    // A separator of one character (nearly every form) is compared as a character: the reader asks at every
+    // digit.
+    const char16_t single = separator.size() == 1 ? separator.front().unicode() : u'\0';
+    const auto point = [end, &separator, single](const char16_t *at) -> qsizetype {
+        if (single != u'\0')
+            return at != end && *at == single ? 1 : 0;
         const bool there = !separator.isEmpty() && end - at >= separator.size() &&
                            QStringView(at, separator.size()) == separator;
         return there ? separator.size() : 0;
