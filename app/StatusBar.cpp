@@ -4,6 +4,7 @@
 #include "app/AboutTexts.h"
 #include "common/DateTexts.h"
 #include "platform/Clock.h"
+#include "platform/RegionalSettings.h"
 
 #include <QTimer>
 
@@ -42,7 +43,7 @@ void StatusBar::refresh() {
     const QDateTime now = m_clock.now();
     if (m_panels.size() >= 4) {
         m_panels[2]->setText(now.isValid() ? ShortDateText(now.date(), m_regional) : QString());
-        m_panels[3]->setText(now.isValid() ? shortTimeText(now.time(), m_regional) : QString());
+        m_panels[3]->setText(now.isValid() ? m_regional.shortTime(now.time()) : QString());
     }
     // The next reading comes just after the minute changes.
     const QTime time = now.time();

@@ -11,19 +11,11 @@ QString ShortDateText(const QDate &date, const RegionalSettings &regional) {
     return regional.shortDate(date);
 }
 
-QString longTimeText(const QTime &time, const RegionalSettings &regional) {
-    return regional.longTime(time);
-}
-
-QString shortTimeText(const QTime &time, const RegionalSettings &regional) {
-    return regional.shortTime(time);
-}
-
 QString DateTimeText(const QDateTime &moment, const RegionalSettings &regional) {
     const QTime time = moment.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
         return ShortDateText(moment.date(), regional);
-    return ShortDateText(moment.date(), regional) + QLatin1Char(' ') + longTimeText(time, regional);
+    return ShortDateText(moment.date(), regional) + QLatin1Char(' ') + regional.longTime(time);
 }
 
 QString timeDigits(const QTime &time) {

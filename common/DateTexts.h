@@ -17,12 +17,6 @@ QString ShortDateText(const QDate &date, const RegionalSettings &regional);
 // forms); a moment at exactly midnight is its date alone.
 QString DateTimeText(const QDateTime &moment, const RegionalSettings &regional);
 
-// The long time form alone: 21:27:05, 9:05:03 under the reference forms.
-QString longTimeText(const QTime &time, const RegionalSettings &regional);
-
-// Hours and minutes as the status bar shows them: 21:27, 9:05 under the reference forms.
-QString shortTimeText(const QTime &time, const RegionalSettings &regional);
-
 // The pattern "hhmmss", whatever the regional forms: 21:27:05 gives 212705, 00:00:05 gives 000005.
 QString timeDigits(const QTime &time);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/DateTexts.h"
+#include "platform/RegionalSettings.h"
 #include "support/TestHelpers.h"
 
 #include <QtTest>
@@ -72,7 +73,7 @@ void DateTextsTest::timeTexts() {
     QFETCH(QString, digits);
     QFETCH(QString, shortText);
     QCOMPARE(timeDigits(time), digits);
-    QCOMPARE(shortTimeText(time, test::systemRegional()), shortText);
+    QCOMPARE(test::systemRegional().shortTime(time), shortText);
 }
 
 QTEST_GUILESS_MAIN(DateTextsTest)

@@ -207,8 +207,8 @@ void WindowsPlatformTest::chineseTimes() {
     QFETCH(QString, shortTime);
     QVERIFY(!shortTime.isEmpty());
     QCOMPARE(DateTimeText(moment, Windows), dateTime);
-    QCOMPARE(shortTimeText(moment.time(), Windows), shortTime);
-    QCOMPARE(longTimeText(moment.time(), Windows), windowsTime(moment.time(), 0));
+    QCOMPARE(Windows.shortTime(moment.time()), shortTime);
+    QCOMPARE(Windows.longTime(moment.time()), windowsTime(moment.time(), 0));
 }
 
 void WindowsPlatformTest::chineseDecimalSeparator() {
@@ -485,7 +485,7 @@ void WindowsPlatformTest::customRegionalForms() {
     QCOMPARE(windowsShortDate(QDate(2009, 7, 23)), u"23/7/2009"_s);
     QCOMPARE(ShortDateText(QDate(2009, 7, 23), Windows), u"23/7/2009"_s);
     QCOMPARE(DateTimeText(QDateTime(QDate(2009, 7, 23), QTime(9, 5, 3)), Windows), u"23/7/2009 9:05:03"_s);
-    QCOMPARE(shortTimeText(QTime(9, 5, 3), Windows), u"9:05"_s);
+    QCOMPARE(Windows.shortTime(QTime(9, 5, 3)), u"9:05"_s);
     // The date query reads the user's form first: 1/8/2009 is 1 August.
     QCOMPARE(ParseQueryDate(u"1/8/2009", Windows), std::optional<QDate>(QDate(2009, 8, 1)));
     QCOMPARE(ParseQueryDate(u" 23/7/2009 ", Windows), std::optional<QDate>(QDate(2009, 7, 23)));
