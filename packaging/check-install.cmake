@@ -18,7 +18,8 @@ set(expected
     usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/doc/morvela/copyright
     usr/share/doc/morvela/changelog.gz
-    usr/share/man/man1/morvela.1.gz)
+    usr/share/man/man1/morvela.1.gz
+    usr/share/man/zh_CN/man1/morvela.1.gz)
 foreach(f IN LISTS expected)
     if(NOT EXISTS ${STAGE}/${f})
         message(FATAL_ERROR "missing from the installed tree: ${f}")
@@ -30,7 +31,7 @@ endif()
 
 # Compressed with gzip -9n: no file name (flag bit 3) and a zero time stamp (bytes 4 to 7) in the header, so
 # the package holds the same bytes on every build.
-foreach(f usr/share/doc/morvela/changelog.gz usr/share/man/man1/morvela.1.gz)
+foreach(f usr/share/doc/morvela/changelog.gz usr/share/man/man1/morvela.1.gz usr/share/man/zh_CN/man1/morvela.1.gz)
     file(READ ${STAGE}/${f} header LIMIT 8 HEX)
     string(SUBSTRING "${header}" 0 6 magic)
     string(SUBSTRING "${header}" 6 2 flags)

@@ -18,6 +18,9 @@ packages=(
     desktop-file-utils
     appstream
     lintian
+    dpkg-dev
+    file
+    man-db
 )
 # "--windows" adds what the Windows build and its tests under Wine need (scripts/test-windows.sh), and the
 # zh_CN.UTF-8 locale they run in; callers may also pass more package names.

@@ -8,24 +8,34 @@ set(debian_doc ${CMAKE_INSTALL_DATADIR}/doc/morvela)
 set(debian_out ${CMAKE_CURRENT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${debian_out})
 
+# The manual page in English and in Chinese, both written from the one source morvela.1.in.
+foreach(language en zh)
+    add_custom_command(OUTPUT ${debian_out}/morvela.${language}.1
+                       COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_LIST_DIR}/morvela.1.in -DLANGUAGE=${language}
+                               -DOUT=${debian_out}/morvela.${language}.1 -P ${CMAKE_CURRENT_LIST_DIR}/manpage.cmake
+                       DEPENDS ${CMAKE_CURRENT_LIST_DIR}/morvela.1.in ${CMAKE_CURRENT_LIST_DIR}/manpage.cmake
+                       COMMENT "Writing the ${language} manual page"
+                       VERBATIM)
+endforeach()
+
 # gzip -9n: the best compression, and neither the file name nor a time stamp in the header, so the same text
 # always gives the same bytes (a reproducible package).
 set(debian_gzipped)
-foreach(pair IN ITEMS "changelog|changelog.gz" "morvela.1|morvela.1.gz")
-    string(REPLACE "|" ";" pair "${pair}")
-    list(GET pair 0 in)
-    list(GET pair 1 out)
-    add_custom_command(OUTPUT ${debian_out}/${out}
-                       COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_CURRENT_LIST_DIR}/${in} > ${debian_out}/${out}
-                       DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${in}
-                       COMMENT "Compressing ${in}"
+foreach(in ${CMAKE_CURRENT_LIST_DIR}/changelog ${debian_out}/morvela.en.1 ${debian_out}/morvela.zh.1)
+    get_filename_component(name ${in} NAME)
+    add_custom_command(OUTPUT ${debian_out}/${name}.gz
+                       COMMAND ${GZIP_PROGRAM} -9n -c ${in} > ${debian_out}/${name}.gz
+                       DEPENDS ${in}
+                       COMMENT "Compressing ${name}"
                        VERBATIM)
-    list(APPEND debian_gzipped ${debian_out}/${out})
+    list(APPEND debian_gzipped ${debian_out}/${name}.gz)
 endforeach()
 add_custom_target(morvela-debian-docs ALL DEPENDS ${debian_gzipped})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${debian_out}/changelog.gz DESTINATION ${debian_doc})
-install(FILES ${debian_out}/morvela.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${debian_out}/morvela.en.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 RENAME morvela.1.gz)
+# Where man -L zh_CN (or a zh_CN locale) looks first: the page is UTF-8 and says so in its first line.
+install(FILES ${debian_out}/morvela.zh.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1 RENAME morvela.1.gz)
 
 # The lines after the summary in the package's Description field (CPack indents them and writes an empty line
 # as " ."); at most 80 characters a line.
