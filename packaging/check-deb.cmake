@@ -114,24 +114,25 @@ foreach(word IN LISTS search_words)
     endif()
 endforeach()
 
-# Both manual pages as man shows them (man -l: man-db's preconv, tbl and groff, warnings on), with nothing to warn
-# about: the English one under man1, the Chinese one under zh_CN/man1 with its own section names and texts.
+# Both manual pages as a user reads them, with the package's manual folder as the only one: "man morvela" gives the
+# English page, "man -L zh_CN morvela" the Chinese one, each with its own section names and texts, and man-db's
+# pipeline (preconv, tbl, groff, warnings on) finds nothing to warn about.
 find_program(MAN_PROGRAM man REQUIRED)
-foreach(page "man1|NAME|DESCRIPTION|day planner with a sticky note and everyday tools"
-             "zh_CN/man1|名称|描述|附带便纸条和日常小工具的日程管理程序")
+foreach(page "C|NAME|DESCRIPTION|day planner with a sticky note and everyday tools"
+             "zh_CN|名称|描述|附带便纸条和日常小工具的日程管理程序")
     string(REPLACE "|" ";" page "${page}")
-    list(GET page 0 folder)
+    list(GET page 0 language)
     list(GET page 1 name_heading)
     list(GET page 2 description_heading)
     list(GET page 3 summary)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
-                            ${MAN_PROGRAM} --warnings --encoding=UTF-8 -l ${root}/usr/share/man/${folder}/morvela.1.gz
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80 MANPATH=${root}/usr/share/man
+                            ${MAN_PROGRAM} --warnings -L ${language} morvela
                     RESULT_VARIABLE rc OUTPUT_VARIABLE shown ERROR_VARIABLE warnings)
     if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
-        message(FATAL_ERROR "man -l ${folder}/morvela.1.gz (exit ${rc}):\n${warnings}")
+        message(FATAL_ERROR "man -L ${language} morvela (exit ${rc}):\n${warnings}")
     endif()
     if(NOT shown MATCHES "\n${name_heading}\n +morvela - ${summary}\n.*\n${description_heading}\n")
-        message(FATAL_ERROR "${folder}/morvela.1.gz does not show ${name_heading}, the summary and ${description_heading}:\n${shown}")
+        message(FATAL_ERROR "man -L ${language} morvela does not show ${name_heading}, the summary and ${description_heading}:\n${shown}")
     endif()
 endforeach()
 

@@ -10,6 +10,9 @@
 #      presses "保存为文本文件", answers OK and closes the message, then closes the window;
 #   5. checks the bytes of the schedule file: GBK, every line ended by CR LF, no byte-order mark;
 #   6. removes the package with apt-get remove --purge, and purges the packages the install pulled in.
+# Before it starts the program it also checks that apt installed the recommended qt6-wayland, that
+# "man -L zh_CN morvela" shows the Chinese manual page and that the launcher has its Chinese keywords.
+# scripts/check-debian13.sh does the same install on Debian 13 (Qt 6.8), in a root of its own.
 # Needs root (or sudo) and Debian's package archive for what is missing. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,7 +46,7 @@ chmod 644 "$work/apt/$deb"
 installed_packages >"$work/packages-before"
 # What the install will add beside morvela (apt's dry run): only these are purged again afterwards, so a
 # package someone else installs meanwhile is left alone.
-(cd "$work/apt" && apt-get -s install "./$deb") | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | grep -vx morvela >"$work/pulled" || true
+(cd "$work/apt" && apt-get -s -o APT::Install-Recommends=true install "./$deb") | sed -n 's/^Inst \([^ ]*\) .*/\1/p' | grep -vx morvela >"$work/pulled" || true
 app_pid=''
 is_installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
 cleanup() {
@@ -79,13 +82,28 @@ cleanup() {
 at_exit 'cleanup "$morvela_exit_status"'
 
 say "installing $deb from $work/apt"
-(cd "$work/apt" && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb")
+(cd "$work/apt" && as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -o APT::Install-Recommends=true "./$deb")
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' morvela
 for f in /usr/bin/morvela /usr/share/doc/morvela/copyright /usr/share/doc/morvela/changelog.gz \
-    /usr/share/man/man1/morvela.1.gz /usr/share/applications/org.morvela.Morvela.desktop; do
+    /usr/share/man/man1/morvela.1.gz /usr/share/man/zh_CN/man1/morvela.1.gz \
+    /usr/share/applications/org.morvela.Morvela.desktop; do
     [ -e "$f" ] || fail "the package did not install $f"
 done
 zcat /usr/share/doc/morvela/changelog.gz | head -n 1
+is_installed qt6-wayland || fail "apt did not install the recommended qt6-wayland"
+say "Depends: $(dpkg-query -W -f='${Depends}' morvela)"
+say "Recommends: $(dpkg-query -W -f='${Recommends}' morvela) (installed)"
+# The Chinese manual page as a Chinese user asks for it.
+man_out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -L zh_CN morvela 2>&1) || fail "man -L zh_CN morvela: $man_out"
+printf '%s\n' "$man_out" | grep -A1 -x '名称' | grep -q 'morvela - 附带便纸条和日常小工具的日程管理程序' ||
+    fail "man -L zh_CN morvela does not show the Chinese page: $(printf '%s\n' "$man_out" | head -n 8)"
+say "man -L zh_CN morvela shows the Chinese page"
+# The launcher as the menu sees it: the words a Chinese user searches for are keywords of its own.
+keywords=$(sed -n 's/^Keywords\[zh_CN\]=//p' /usr/share/applications/org.morvela.Morvela.desktop)
+for word in 便签 日程 日期 计算器 方程 动词 折扣 IP; do
+    case ";$keywords" in *";$word;"*) ;; *) fail "the installed launcher has no Chinese keyword $word" ;; esac
+done
+say "the installed launcher has the Chinese keywords 便签 日程 日期 计算器 方程 动词 折扣 IP"
 
 desktop=/usr/share/applications/org.morvela.Morvela.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
