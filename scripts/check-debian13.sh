@@ -65,8 +65,10 @@ if [ -z "$tarball" ]; then
     as_root debootstrap --variant=minbase trixie "$work/bootstrap" "$mirror" >"$work/debootstrap.log" 2>&1 ||
         fail "debootstrap: $(tail -n 20 "$work/debootstrap.log")"
     as_root rm -rf "$work/bootstrap/var/cache/apt/archives"/*.deb
-    as_root tar --create --numeric-owner --xattrs --file "$tarball.part" -C "$work/bootstrap" .
-    mv "$tarball.part" "$tarball"
+    part=$(mktemp "$tarball.part.XXXXXX")
+    as_root tar --create --numeric-owner --xattrs --file "$part" -C "$work/bootstrap" .
+    chmod 644 "$part"
+    mv "$part" "$tarball"
     as_root rm -rf "$work/bootstrap"
     for old in "$cache"/trixie-minbase-*.tar; do
         [ "$old" = "$tarball" ] || rm -f "$old"
@@ -202,6 +204,8 @@ wait "$weston_pid" 2>/dev/null || true
 [ "$status" -eq 143 ] || fail "the program ended with status $status on Wayland: $(cat /tmp/morvela-wayland.log)"
 [ ! -s /tmp/morvela-wayland.log ] || fail "the program wrote to its error output on Wayland: $(cat /tmp/morvela-wayland.log)"
 say "the installed program came up on Wayland (weston, headless) with qt6-wayland and ended when asked"
+# The package cache outside keeps only what the archive still has.
+apt-get autoclean -q >/dev/null
 EOF
 
 screenshots=''
