@@ -4,7 +4,8 @@
 # user would, under Wine (a Chinese Windows, on a virtual X display):
 # - for the current user (no administrator): %LOCALAPPDATA%\Programs\Morvela, the user's Start menu, HKCU;
 # - while Morvela runs (0.9.0, the same installer made at version 0.9.0 with one more file, installed and
-#   started): a silent upgrade and a silent uninstall end with exit code 3 and leave the installation whole;
+#   started, or another copy of Morvela started): a silent upgrade and a silent uninstall end with exit code 3
+#   and leave the installation whole;
 # - once it is closed, an upgrade in place from 0.9.0: one entry, the new files, nothing of the old one left;
 # - the installed program starts and shows its window;
 # - silent uninstall by the entry's QuietUninstallString: exactly what was installed goes, a file of the
@@ -159,11 +160,11 @@ check_uninstall() { # HIVE FOLDER(unix) MENU(unix)
     rm -rf "$dir"
 }
 
-# Starts the program installed in FOLDER (Windows path) and waits for its window.
+# Starts the program in FOLDER (Windows path) and waits for its window.
 start_installed() {
     wait_for_all=no
     wine "$1\\morvela.exe" >/dev/null 2>&1 &
-    wait_for_window 60 --name '^Morvela$' >/dev/null || fail "the program installed in $1 showed no window named Morvela"
+    wait_for_window 60 --name '^Morvela$' >/dev/null || fail "the program in $1 showed no window named Morvela"
 }
 # Closes it (and whatever else runs in the prefix).
 close_programs() {
@@ -191,7 +192,15 @@ code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
 [ "$code" = 3 ] || fail "uninstalling while Morvela runs ended with exit code $code"
 check_installed HKCU "$user_dir" "$user_menu" 0.9.0 "$old_files"
 close_programs
-echo "while Morvela ran, a silent upgrade and a silent uninstall ended with exit code 3 and left 0.9.0 whole"
+# The same when the Morvela that runs is another copy, which holds no installed file: its mark alone stops them.
+start_installed "$(winepath -w "$build/app" | tr -d '\r')"
+code=$(run_code "$installer" /S)
+[ "$code" = 3 ] || fail "upgrading while a Morvela from elsewhere runs ended with exit code $code"
+code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
+[ "$code" = 3 ] || fail "uninstalling while a Morvela from elsewhere runs ended with exit code $code"
+check_installed HKCU "$user_dir" "$user_menu" 0.9.0 "$old_files"
+close_programs
+echo "while Morvela ran (installed, or another copy), a silent upgrade and a silent uninstall ended with exit code 3 and left 0.9.0 whole"
 
 code=$(run_code "$installer" /S)
 [ "$code" = 0 ] || fail "upgrading from 0.9.0 ended with exit code $code"
