@@ -44,6 +44,12 @@ cpack -G NSIS -B "$trial" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_N
 old_installer=$trial/Morvela-0.9.0-win64.exe
 
 fail() { echo "package check: $*" >&2; exit 1; }
+# NSIS's stub shows its own texts before any language is loaded: none of them is left in English
+# (windows/installer-stub.pl).
+for text in 'unpacking data' 'verifying installer' 'Error launching installer' 'integrity check has failed' \
+    'Error writing temporary file' 'NSIS Error'; do
+    ! strings -el "$installer" | grep -q -F "$text" || fail "the installer holds NSIS's English text \"$text\""
+done
 # The zip: the program and the licence texts, nothing else.
 listing=$(unzip -Z1 "$zip" | sed 's#^[^/]*/##' | grep -v '/$' | sort | tr '\n' ' ')
 [ "$listing" = "LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe " ] ||

@@ -10,7 +10,6 @@
 use strict;
 use utf8;
 use warnings;
-use Encode qw(encode);
 
 my @texts = (
     # [English, Chinese, how many times the stub holds it]
@@ -24,6 +23,9 @@ my @texts = (
     ["NSIS Error", "安装程序错误", 1],
 );
 
+# UTF-16LE of a text of the Basic Multilingual Plane, with perl-base alone (no Encode).
+sub utf16le { return pack('v*', unpack('U*', $_[0])); }
+
 my $path = shift @ARGV or die "usage: $0 HEADER\n";
 open(my $in, '<:raw', $path) or die "$path: $!\n";
 my $header = do { local $/; <$in> };
@@ -31,15 +33,14 @@ close($in);
 
 for my $text (@texts) {
     my ($english, $chinese, $expected) = @$text;
-    # With the closing NUL, so that only the whole text matches.
-    my $from = encode('UTF-16LE', $english . "\0");
-    my $to = encode('UTF-16LE', $chinese . "\0");
+    # With the closing NUL: the whole text (its count below tells a longer text ending the same way).
+    my $from = utf16le($english . "\0");
+    my $to = utf16le($chinese . "\0");
     die "the Chinese for \"$english\" is longer than the English\n" if length($to) > length($from);
     $to .= "\0" x (length($from) - length($to));
     my $count = 0;
     my $at = 0;
     while ((my $found = index($header, $from, $at)) >= 0) {
-        # Only at the start of a text (after a NUL character, or any character that is not part of it).
         substr($header, $found, length($from)) = $to;
         $at = $found + length($from);
         $count++;
