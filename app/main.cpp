@@ -6,6 +6,7 @@
 #include "platform/NetworkHostIdentity.h"
 #include "platform/ProcessSignals.h"
 #include "platform/QtDialogs.h"
+#include "platform/RunningMark.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRegionalSettings.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[]) {
     morvela::IgnoreFileSizeSignal();
+    const morvela::RunningMark running;
     QApplication app(argc, argv);
     morvela::applyApplicationIdentity();
 

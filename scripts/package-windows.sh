@@ -3,12 +3,17 @@
 # Makes the Windows packages from the Windows build (scripts/build-windows.sh), and tries the installer as a
 # user would, under Wine (a Chinese Windows, on a virtual X display):
 # - for the current user (no administrator): %LOCALAPPDATA%\Programs\Morvela, the user's Start menu, HKCU;
-# - an upgrade in place from 0.9.0 (the same installer made at version 0.9.0 with one more file): one entry,
-#   the new files, nothing of the old one left;
+# - while Morvela runs (0.9.0, the same installer made at version 0.9.0 with one more file, installed and
+#   started, or another copy of Morvela started): a silent upgrade and a silent uninstall end with exit code 3
+#   and leave the installation whole;
+# - once it is closed, an upgrade in place from 0.9.0: one entry, the new files, nothing of the old one left;
 # - the installed program starts and shows its window;
 # - silent uninstall by the entry's QuietUninstallString: exactly what was installed goes, a file of the
-#   user's in the folder stays;
-# - /D= chooses the folder;
+#   user's in the folder stays; no copy of the uninstaller stays in %TEMP%;
+# - /D= chooses the folder; uninstalled by the uninstaller in the folder (as opened there, so NSIS runs it as a
+#   copy in %TEMP%), everything goes, the folder above that the installer made too, and the copy in %TEMP%;
+# - the longest folder the installer takes (every installed file's path within Windows' 259 characters) works,
+#   the program starts from it; one character more is refused (exit code 2, nothing made);
 # - /AllUsers: Program Files, the common Start menu, HKLM, also upgraded from 0.9.0 and uninstalled.
 # The licence texts in the zip and the installer have CR LF line ends.
 #   build-windows/Morvela-1.0.0-win64.zip   portable: morvela.exe and the licence texts
@@ -39,6 +44,12 @@ cpack -G NSIS -B "$trial" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_N
 old_installer=$trial/Morvela-0.9.0-win64.exe
 
 fail() { echo "package check: $*" >&2; exit 1; }
+# NSIS's stub shows its own texts before any language is loaded: none of them is left in English
+# (windows/installer-stub.pl).
+for text in 'unpacking data' 'verifying installer' 'Error launching installer' 'integrity check has failed' \
+    'Error writing temporary file' 'NSIS Error'; do
+    ! strings -el "$installer" | grep -q -F "$text" || fail "the installer holds NSIS's English text \"$text\""
+done
 # The zip: the program and the licence texts, nothing else.
 listing=$(unzip -Z1 "$zip" | sed 's#^[^/]*/##' | grep -v '/$' | sort | tr '\n' ' ')
 [ "$listing" = "LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe " ] ||
@@ -66,21 +77,42 @@ reg_value() {
         sed -n "s/^ *$2 *REG_[A-Z]* *//p"
 }
 has_key() { wine reg query "$1\\$key_path" /reg:64 >/dev/null 2>&1; }
-# Runs a Windows program and waits until it and everything it started have ended.
-run() { wine "$@" >/dev/null 2>&1 || true; wineserver --wait; }
+# Runs a Windows program and waits until it and everything it started have ended (while Morvela runs, started
+# by start_installed: until the program has ended).
+wait_for_all=yes
+settle() { [ "$wait_for_all" = no ] || wineserver --wait; }
+run() { wine "$@" >/dev/null 2>&1 || true; settle; }
+# The same, and prints the program's exit code.
+run_code() {
+    local code=0
+    wine "$@" >/dev/null 2>&1 || code=$?
+    settle
+    echo "$code"
+}
+# Runs a Windows command line as it stands (an entry's QuietUninstallString: a quoted program, and _?= unquoted
+# at the end) from a batch file in the console's code page, waits, and prints its exit code.
+run_line_code() {
+    local batch=$WINEPREFIX/drive_c/morvela-run-line.bat code=0
+    printf '@%s\r\n@exit %%ERRORLEVEL%%\r\n' "$1" | iconv -f UTF-8 -t GBK >"$batch"
+    wine cmd /c 'C:\morvela-run-line.bat' >/dev/null 2>&1 || code=$?
+    settle
+    rm -f "$batch"
+    echo "$code"
+}
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 files_in() { (cd "$1" && find . -type f | sed 's#^\./##' | LC_ALL=C sort | tr '\n' ' '); }
 installed_files="LICENSE.txt Uninstall.exe licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe "
+temp_dir=$(unix_path "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 user_programs=$(unix_path "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs")
 user_menu=$(unix_path "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
 common_menu=$(unix_path "$(wine cmd /c echo %ProgramData% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
 program_files=$(unix_path 'C:\Program Files')
 
 # What an installation left: its files, its shortcut, its entry in the hive, and nothing in the other hive.
-check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION
-    local hive=$1 dir=$2 menu=$3 version=$4 other=HKLM
+check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION [FILES]
+    local hive=$1 dir=$2 menu=$3 version=$4 files=${5:-$installed_files} other=HKLM
     [ "$hive" = HKLM ] && other=HKCU
-    [ "$(files_in "$dir")" = "$installed_files" ] || fail "$dir holds: $(files_in "$dir")"
+    [ "$(files_in "$dir")" = "$files" ] || fail "$dir holds: $(files_in "$dir")"
     cmp -s "$dir/morvela.exe" app/morvela.exe || fail "the installed morvela.exe is not the built one"
     for f in LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
         crlf_only "$dir/$f" || fail "the installed $f does not have CR LF line ends"
@@ -95,9 +127,10 @@ check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION
     [ "$(reg_value "$hive" DisplayVersion)" = "$version" ] || fail "DisplayVersion is $(reg_value "$hive" DisplayVersion)"
     [ "$(reg_value "$hive" Publisher)" = 莫薇拉 ] || fail "Publisher is $(reg_value "$hive" Publisher)"
     [ "$(reg_value "$hive" DisplayIcon)" = "$windir\\morvela.exe,0" ] || fail "DisplayIcon is $(reg_value "$hive" DisplayIcon)"
-    [ "$(reg_value "$hive" UninstallString)" = "\"$windir\\Uninstall.exe\"" ] ||
+    # Run in place (_?=), so that whoever starts it gets its exit code.
+    [ "$(reg_value "$hive" UninstallString)" = "\"$windir\\Uninstall.exe\" _?=$windir" ] ||
         fail "UninstallString is $(reg_value "$hive" UninstallString)"
-    [ "$(reg_value "$hive" QuietUninstallString)" = "\"$windir\\Uninstall.exe\" /S" ] ||
+    [ "$(reg_value "$hive" QuietUninstallString)" = "\"$windir\\Uninstall.exe\" /S _?=$windir" ] ||
         fail "QuietUninstallString is $(reg_value "$hive" QuietUninstallString)"
     [ "$(reg_value "$hive" NoModify)" = 0x1 ] || fail "NoModify is $(reg_value "$hive" NoModify)"
     [ "$(reg_value "$hive" NoRepair)" = 0x1 ] || fail "NoRepair is $(reg_value "$hive" NoRepair)"
@@ -113,52 +146,123 @@ check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION
           iconv -f GBK -t UTF-8 | tr -d '\r' | grep -c 'DisplayName *REG_SZ *Morvela$')" = 1 ] || fail "more than one entry Morvela"
 }
 
-# Silent uninstall the way Windows runs it, by the entry's QuietUninstallString ("PROGRAM" /S; its form was
-# checked above): what was installed goes, a file the user put into the folder stays (and the folder with it).
+# What %TEMP% holds, to see that the uninstaller leaves no copy of itself there.
+temp_listing() { (cd "$temp_dir" 2>/dev/null && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' '); }
+
+# Silent uninstall the way Windows runs it, by the entry's QuietUninstallString (its form was checked above):
+# exit code 0, what was installed goes, a file the user put into the folder stays (and the folder with it);
+# nothing is left in %TEMP%.
 check_uninstall() { # HIVE FOLDER(unix) MENU(unix)
-    local hive=$1 dir=$2 menu=$3 quiet
+    local hive=$1 dir=$2 menu=$3 temp_before code
     printf '用户自己的笔记\r\n' >"$dir/我的笔记.txt"
-    quiet=$(reg_value "$hive" QuietUninstallString)
-    run "$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")" /S
-    for _ in $(seq 30); do
-        [ -e "$dir/morvela.exe" ] || break
-        sleep 1
-    done
+    temp_before=$(temp_listing)
+    code=$(run_line_code "$(reg_value "$hive" QuietUninstallString)")
+    [ "$code" = 0 ] || fail "the uninstaller ended with exit code $code"
     [ "$(files_in "$dir")" = "我的笔记.txt " ] || fail "after uninstalling, $dir holds: $(files_in "$dir")"
     [ -z "$(find "$dir" -mindepth 1 -type d)" ] || fail "the uninstaller left folders in $dir"
     [ ! -e "$menu/Morvela.lnk" ] || fail "the uninstaller left the shortcut in $menu"
     ! has_key "$hive" || fail "the uninstaller left $hive\\$key_path"
+    [ "$(temp_listing)" = "$temp_before" ] || fail "the uninstaller left in %TEMP%: $(temp_listing)"
     rm -rf "$dir"
+}
+
+# Starts the program in FOLDER (Windows path) and waits for its window.
+start_installed() {
+    wait_for_all=no
+    wine "$1\\morvela.exe" >/dev/null 2>&1 &
+    wait_for_window 60 --name '^Morvela$' >/dev/null || fail "the program in $1 showed no window named Morvela"
+}
+# Closes it (and whatever else runs in the prefix).
+close_programs() {
+    wineserver --kill
+    wineserver --wait 2>/dev/null || true
+    wait_for_all=yes
 }
 
 # For the current user: 0.9.0, then 1.0.0 over it.
 user_dir=$user_programs/Morvela
+user_windir=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs\\Morvela
+old_files="0.9.0-notes.txt $installed_files"
 run "$old_installer" /S
 [ -f "$user_dir/0.9.0-notes.txt" ] || fail "the 0.9.0 installer did not install for the current user into $user_dir"
 [ "$(reg_value HKCU DisplayVersion)" = 0.9.0 ] || fail "no 0.9.0 entry under HKCU"
 [ ! -e "$program_files/Morvela" ] || fail "a per-user installation wrote into Program Files"
-run "$installer" /S
+
+# While Morvela runs, neither a silent upgrade nor a silent uninstallation changes anything, and both say so by
+# their exit code.
+start_installed "$user_windir"
+code=$(run_code "$installer" /S)
+[ "$code" = 3 ] || fail "upgrading while Morvela runs ended with exit code $code"
+check_installed HKCU "$user_dir" "$user_menu" 0.9.0 "$old_files"
+code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
+[ "$code" = 3 ] || fail "uninstalling while Morvela runs ended with exit code $code"
+check_installed HKCU "$user_dir" "$user_menu" 0.9.0 "$old_files"
+close_programs
+# The same when the Morvela that runs is another copy, which holds no installed file: its mark alone stops them.
+start_installed "$(winepath -w "$build/app" | tr -d '\r')"
+code=$(run_code "$installer" /S)
+[ "$code" = 3 ] || fail "upgrading while a Morvela from elsewhere runs ended with exit code $code"
+code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
+[ "$code" = 3 ] || fail "uninstalling while a Morvela from elsewhere runs ended with exit code $code"
+check_installed HKCU "$user_dir" "$user_menu" 0.9.0 "$old_files"
+close_programs
+echo "while Morvela ran (installed, or another copy), a silent upgrade and a silent uninstall ended with exit code 3 and left 0.9.0 whole"
+
+code=$(run_code "$installer" /S)
+[ "$code" = 0 ] || fail "upgrading from 0.9.0 ended with exit code $code"
 check_installed HKCU "$user_dir" "$user_menu" 1.0.0
 echo "for the current user, upgraded from 0.9.0: ${user_dir#"$WINEPREFIX"/} holds $(files_in "$user_dir")"
 
 # The installed program starts and shows its window.
-wine "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs\\Morvela\\morvela.exe" >/dev/null 2>&1 &
-window=$(wait_for_window 60 --name '^Morvela$') || fail "the installed program showed no window named Morvela"
-echo "the installed program shows its window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
-wineserver --kill
-wineserver --wait 2>/dev/null || true
+start_installed "$user_windir"
+echo "the installed program shows its window: $(xdotool getwindowgeometry "$(xdotool search --name '^Morvela$' | head -1)" | tr '\n' ' ')"
+close_programs
 
 check_uninstall HKCU "$user_dir" "$user_menu"
 echo "uninstalled for the current user: nothing left but the user's own file"
 
-# /D= chooses the folder (a name with a blank and Chinese characters).
+# /D= chooses the folder (a name with a blank and Chinese characters; C:\应用 程序 does not exist yet).
 # Through cmd, so that the line reaches the installer as typed: NSIS takes /D= last and unquoted.
 run cmd /c "$(winepath -w "$installer" | tr -d '\r') /S /D=C:\应用 程序\Morvela"
 chosen=$(unix_path 'C:\应用 程序\Morvela')
 check_installed HKCU "$chosen" "$user_menu" 1.0.0
-check_uninstall HKCU "$chosen" "$user_menu"
-rmdir "$(dirname "$chosen")"
-echo "/D= honoured: installed into and uninstalled from C:\\应用 程序\\Morvela"
+# Uninstalled as opened from the folder (no _?=): NSIS runs it as a copy of itself in %TEMP%.
+temp_before=$(temp_listing)
+code=$(run_code "$chosen/Uninstall.exe" /S)
+[ "$code" = 0 ] || fail "the uninstaller opened from the folder ended with exit code $code"
+[ ! -e "$(dirname "$chosen")" ] || fail "after uninstalling, C:\\应用 程序 holds: $(cd "$(dirname "$chosen")" && find . | tr '\n' ' ')"
+[ ! -e "$user_menu/Morvela.lnk" ] || fail "the uninstaller left the shortcut in $user_menu"
+! has_key HKCU || fail "the uninstaller left HKCU\\$key_path"
+[ "$(temp_listing)" = "$temp_before" ] || fail "the uninstaller left in %TEMP%: $(temp_listing)"
+echo "/D= honoured: installed into C:\\应用 程序\\Morvela; uninstalled, with the folder above it and the copy in %TEMP%"
+
+# The longest folder: every installed file's path within 259 characters (Windows' MAX_PATH, 260 with the closing
+# NUL), every folder's within 247 (CreateDirectory keeps room for an 8.3 name). Its length follows from the
+# longest paths in the package; one character more is refused.
+longest_file=$(for f in $installed_files; do echo "${#f}"; done | sort -n | tail -1)
+longest_folder=$(for f in $installed_files; do d=${f%/*}; [ "$d" = "$f" ] || echo "${#d}"; done | sort -n | tail -1)
+longest_dir=$((259 - 1 - longest_file))
+[ -z "$longest_folder" ] || [ $((247 - 1 - longest_folder)) -ge "$longest_dir" ] || longest_dir=$((247 - 1 - longest_folder))
+long_folder() { # LENGTH: C:\aaa...\bbb... of that many characters
+    local a=$((($1 - 4) / 2)) b
+    b=$(($1 - 4 - a))
+    printf 'C:\\%s\\%s' "$(head -c "$a" /dev/zero | tr '\0' a)" "$(head -c "$b" /dev/zero | tr '\0' b)"
+}
+long=$(long_folder "$longest_dir")
+[ "${#long}" = "$longest_dir" ] || fail "made a folder name of ${#long} characters, not $longest_dir"
+too_long=$(long_folder $((longest_dir + 1)))
+windows_installer=$(winepath -w "$installer" | tr -d '\r')
+code=$(run_line_code "\"$windows_installer\" /S /D=$too_long")
+[ "$code" = 2 ] || fail "a folder of $((longest_dir + 1)) characters: the installer ended with exit code $code"
+[ ! -e "$(unix_path "${too_long%\\*}")" ] && ! has_key HKCU || fail "a folder of $((longest_dir + 1)) characters was not refused"
+code=$(run_line_code "\"$windows_installer\" /S /D=$long")
+[ "$code" = 0 ] || fail "a folder of $longest_dir characters: the installer ended with exit code $code"
+check_installed HKCU "$(unix_path "$long")" "$user_menu" 1.0.0
+start_installed "$long"
+close_programs
+code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
+[ "$code" = 0 ] && [ ! -e "$(unix_path "${long%\\*}")" ] || fail "could not uninstall from the folder of $longest_dir characters"
+echo "the longest folder, $longest_dir characters: installed, the program starts, uninstalled; one more is refused"
 
 # For everyone: 0.9.0, then 1.0.0 over it, then uninstalled.
 all_dir=$program_files/Morvela

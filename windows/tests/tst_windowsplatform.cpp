@@ -9,6 +9,7 @@
 #include "common/TextFileWriter.h"
 #include "dates/DateQuery.h"
 #include "platform/DiskFileSystem.h"
+#include "platform/RunningMark.h"
 #include "platform/Services.h"
 #include "platform/SystemShell.h"
 #include "platform/WindowsRegionalSettings.h"
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void fileHeldTooLongFails();
 
     void customRegionalForms();
+
+    void runningMarkLivesAsLongAsItsHolder();
 
 private:
     QString m_driveTarget; // the folder Wine's drive D points at, as a Windows path (Z:...)
@@ -506,6 +509,27 @@ void WindowsPlatformTest::customRegionalForms() {
     QCOMPARE(StrictNumber(u"0.5", Windows), std::nullopt);
     QCOMPARE(LenientNumber(u"1,5"), 1.0);
     QCOMPARE(LenientNumber(u"-.5"), -0.5);
+}
+
+// Installers look for the mark by name in the user's session: it exists exactly while a RunningMark lives (or
+// another one: two Morvelas hold the same mutex).
+void WindowsPlatformTest::runningMarkLivesAsLongAsItsHolder() {
+    const auto openMark = [] { return OpenMutexW(SYNCHRONIZE, FALSE, RunningMarkName); };
+    QVERIFY(QString::fromWCharArray(RunningMarkName).startsWith(u"Local\\Morvela-"_s));
+    QCOMPARE(openMark(), nullptr);
+    QCOMPARE(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+    {
+        const RunningMark first;
+        HANDLE seen = openMark();
+        QVERIFY(seen != nullptr);
+        CloseHandle(seen);
+        { const RunningMark second; }
+        seen = openMark();
+        QVERIFY2(seen != nullptr, "the mark went with the second holder while the first still lives");
+        CloseHandle(seen);
+    }
+    QCOMPARE(openMark(), nullptr);
+    QCOMPARE(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
 QTEST_MAIN(WindowsPlatformTest)
