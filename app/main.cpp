@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "common/AppTexts.h"
 #include "platform/DiskFileSystem.h"
+#include "platform/LibrarySearch.h"
 #include "platform/NetworkHostIdentity.h"
 #include "platform/ProcessSignals.h"
 #include "platform/QtDialogs.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    morvela::restrictLibrarySearch();
     morvela::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     morvela::applyApplicationIdentity();
