@@ -2,6 +2,7 @@
 #include "app/ApplicationIdentity.h"
 
 #include "common/AppTexts.h"
+#include "platform/SystemStyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,6 +15,7 @@ void applyApplicationIdentity() {
     QCoreApplication::setApplicationName(AppTitle);
     QGuiApplication::setDesktopFileName(DesktopFileName);
     QApplication::setWindowIcon(QIcon(u":/icons/morvela.png"_s));
+    applySystemStyle();
 }
 
 } // namespace morvela

@@ -9,8 +9,9 @@ namespace morvela {
 // and its installed icon is named the same.
 inline const QString DesktopFileName = QStringLiteral("org.morvela.Morvela");
 
-// Names the application (Morvela), ties its windows to the desktop entry, and gives every window of
-// the application the program's icon. Call once, after the QApplication is made and before any window.
+// Names the application (Morvela), ties its windows to the desktop entry, gives every window of the
+// application the program's icon, and the style the window was laid out for (platform/SystemStyle.h).
+// Call once, after the QApplication is made and before any window.
 void applyApplicationIdentity();
 
 } // namespace morvela

@@ -8,14 +8,16 @@
 #   Windows (MinGW-w64): the same stack protector and fortified calls, from libssp, which the static link puts
 #          inside morvela.exe; ASLR with high-entropy addresses, DEP and relocations.
 #   Both:  the C++ library's bounds checks (_GLIBCXX_ASSERTIONS).
-# Only our own code gets them: the static Qt for MinGW linked into morvela.exe was built without a stack
-# protector, and on Linux the system's Qt is Debian's (built with Debian's flags).
+# These flags are for our own code. The static Qt 6.8 for MinGW linked into morvela.exe was built with the stack
+# protector itself (and Intel CET and the C++ library's assertions in Qt's own code); on Linux the system's Qt is
+# Debian's (built with Debian's flags).
 if(MORVELA_SANITIZE OR MORVELA_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
 endif()
 
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
-# At link time the flag brings in libssp where the C library has no stack protector of its own (MinGW-w64).
+# At link time the flag brings in libssp where the C library has no stack protector of its own (MinGW-w64 10):
+# required there, since the static Qt calls __stack_chk_fail and __stack_chk_guard, which only libssp defines.
 add_link_options(-fstack-protector-strong)
 # Fortified calls need the optimizer (glibc warns without it), so not in Debug builds.
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)

@@ -35,7 +35,7 @@ function(morvela_add_test name)
         if(WIN32)
             target_link_options(${program} PRIVATE -static)
             if(arg_NATIVE_WINDOW)
-                qt_import_plugins(${program} INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
+                qt_import_plugins(${program} INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QModernWindowsStylePlugin
                                   EXCLUDE_BY_TYPE imageformats)
             else()
                 target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/windows/tests/offscreen.cpp)

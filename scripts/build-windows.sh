@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds Morvela for x86-64 Windows with MinGW-w64, statically against Qt 6.4.2, into build-windows/
+# Cross-builds Morvela for x86-64 Windows with MinGW-w64, statically against Qt 6.8.2, into build-windows/
 # (or $MORVELA_WINDOWS_BUILD_DIR): one morvela.exe that needs only Windows' own DLLs, and the test programs.
 #   scripts/build-windows.sh [TARGET...]        (no target: everything)
 # The settings are the CMake preset "windows", which finds Qt in $MORVELA_QT_MINGW_DIR; this script sets that.
-# Qt for MinGW comes from $MORVELA_QT_MINGW: the tarball qt6.4.2-mingw-w64-static.tar.xz or an unpacked tree.
+# Qt for MinGW comes from $MORVELA_QT_MINGW: the tarball qt6.8.2-mingw-w64-static.tar.xz or an unpacked tree.
 # A tarball is unpacked once into the cache folder ($MORVELA_CACHE, default ~/.cache/morvela), which every
 # checkout on this machine shares: each tarball (by its SHA-256) gets a tree of its own there, unpacked into a
 # temporary folder and renamed into place when complete. A tree is never removed or unpacked again, since a build
 # elsewhere may be reading it: trees of tarballs no longer used stay until someone removes them by hand. Only
 # temporary folders of an unpacking that was cut off are removed, once they are a day old.
-# Without MORVELA_QT_MINGW the same Qt is built from Debian's qt6-base source package into the cache folder
-# (scripts/build-qt-mingw.sh; about an hour on two cores) unless it is already there.
+# Without MORVELA_QT_MINGW the same tarball is made from Debian 13's qt6-base source package with Debian's patches
+# into the cache folder (scripts/build-qt-mingw.sh; about 30 minutes on two cores, in a work folder there that a
+# build cut off resumes from) unless it is already there, and unpacked as a given one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
 cache=${MORVELA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvela}
-qt_name=qt6.4.2-mingw-w64
+qt_name=qt6.8.2-mingw-w64
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
 
@@ -56,11 +57,14 @@ elif [ -n "$source_" ]; then
     echo "MORVELA_QT_MINGW=$source_ is neither a tarball nor a folder" >&2
     exit 1
 else
-    qt=$cache/$qt_name
-    if [ ! -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ]; then
-        echo "No MORVELA_QT_MINGW: building Qt 6.4.2 for MinGW-w64 into $qt (about an hour on two cores)"
-        "$root/scripts/build-qt-mingw.sh" "$qt"
+    tarball=$cache/$qt_name-static.tar.xz
+    if [ ! -f "$tarball" ]; then
+        echo "No MORVELA_QT_MINGW: building Qt 6.8.2 for MinGW-w64 into $tarball (about 30 minutes on two cores)"
+        mkdir -p "$cache"
+        "$root/scripts/build-qt-mingw.sh" "$cache" "$cache/.qt-build-work"
+        rm -rf "$cache/.qt-build-work"
     fi
+    qt=$(unpacked_qt "$tarball")
 fi
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] || { echo "$qt is not a Qt for MinGW tree" >&2; exit 1; }
 export MORVELA_QT_MINGW_DIR=$qt

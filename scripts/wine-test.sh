@@ -23,12 +23,17 @@ mkdir "$drive/D"
 ln -sfn "$drive/D" "$WINEPREFIX/dosdevices/d:"
 export MORVELA_WINE_DRIVE_D_TARGET="Z:$drive/D"
 
-# The offscreen platform's fonts: the Chinese fonts that stand in for 宋体, 楷体_GB2312 and 黑体.
+# The offscreen platform's fonts: the Chinese fonts that stand in for 宋体, 楷体_GB2312 and 黑体. Qt 6.8's
+# offscreen platform on Windows reads only *.ttf, *.otf, *.pfa and *.pfb there (not *.ttc, as 6.4 did), and reads a
+# font collection linked in under a .ttf name. A folder of an older prefix, with .ttc names, is made again.
 fonts=$WINEPREFIX/morvela-fonts
-if [ ! -d "$fonts" ]; then
+if [ ! -e "$fonts/wqy-zenhei.ttf" ]; then
+    rm -rf "$fonts.new"
     mkdir -p "$fonts.new"
-    ln -sf /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype/arphic/ukai.ttc \
-        /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc "$fonts.new/"
+    for font in arphic/uming arphic/ukai wqy/wqy-zenhei; do
+        ln -sf "/usr/share/fonts/truetype/$font.ttc" "$fonts.new/$(basename "$font").ttf"
+    done
+    rm -rf "$fonts"
     mv -T "$fonts.new" "$fonts"
 fi
 export MORVELA_WINE_FONTDIR="Z:$fonts"

@@ -326,7 +326,7 @@ void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected() {
     QFETCH(QString, focus);
     WindowFixture &f = *m_f;
     QVERIFY(f.selectPage(u"RebatePage"_s));
-    QApplication::setActiveWindow(&f.window);
+    f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QWidget *target = f.find(focus);
     QVERIFY(target);

@@ -21,7 +21,7 @@ namespace {
 // The window on screen and active, the page of the control up, the focus on the control.
 void focusOn(WindowFixture &f, QWidget *control) {
     f.window.show();
-    QApplication::setActiveWindow(&f.window);
+    f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QVERIFY(f.selectPageOf(control));
     control->setFocus(Qt::TabFocusReason);

@@ -378,7 +378,7 @@ void ModalityTest::repeatedPressesAskTheHemisphereOnce() {
 // where it was, and a press runs its handler.
 void ModalityTest::theWindowIsAvailableAgainAfterTheBox() {
     RealBoxesWindow f;
-    QApplication::setActiveWindow(&f.window);
+    f.window.activateWindow();
     auto *clear = f.find<QPushButton>("Command30");
     auto *mai = f.find<QLineEdit>("mai");
     QVERIFY(f.fixture.selectPageOf(clear));

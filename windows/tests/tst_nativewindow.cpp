@@ -2,6 +2,7 @@
 // The real window as morvela.exe shows it: on the windows platform (a native window, not the offscreen one
 // the other test programs use) and in the Windows style. Its frame as Windows itself reports it, and its
 // looks behind an open message box.
+#include "app/ApplicationIdentity.h"
 #include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
 
@@ -19,6 +20,7 @@ class NativeWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void theWindowsVistaStyleIsChosenWhateverQtWouldPick();
     void frameHasNoMaximizeButtonAndNoSizingBorder();
     void textBoxesKeepTheirLooksBehindTheBox_data();
     void textBoxesKeepTheirLooksBehindTheBox();
@@ -26,6 +28,16 @@ private Q_SLOTS:
 
 void NativeWindowTest::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), u"windows"_s);
+    applyApplicationIdentity(); // as main() does before the window
+    QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
+}
+
+// Qt picks its Windows 11 style on Windows 11 (under Wine, which reports Windows 10, the Vista style): the
+// program chooses the Vista style itself, whichever style was active before.
+void NativeWindowTest::theWindowsVistaStyleIsChosenWhateverQtWouldPick() {
+    QVERIFY(QApplication::setStyle(u"fusion"_s));
+    QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+    applyApplicationIdentity();
     QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
 }
 
