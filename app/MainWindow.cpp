@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Accessibility.h"
+#include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Fonts.h"
 #include "app/PictureLabel.h"
@@ -192,8 +193,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     installQtTranslation();
     setWindowTitle(AppTitle);
     // The program's icon, already loaded when main() set it for the whole application.
-    const QIcon programIcon = QGuiApplication::windowIcon();
-    setWindowIcon(programIcon.isNull() ? QIcon(u":/icons/morvela.png"_s) : programIcon);
+    const QIcon applicationIcon = QGuiApplication::windowIcon();
+    setWindowIcon(applicationIcon.isNull() ? programIcon() : applicationIcon);
     setFont(fontFor(defaultFont()));
     setFixedSize(pixels(WindowWidthTwips), pixels(WindowHeightTwips));
 
