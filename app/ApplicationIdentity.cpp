@@ -11,10 +11,17 @@ using namespace Qt::StringLiterals;
 
 namespace morvela {
 
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 20, 24, 32, 40, 48, 64})
+        icon.addFile(u":/icons/morvela-%1.png"_s.arg(size), QSize(size, size));
+    return icon;
+}
+
 void applyApplicationIdentity() {
     QCoreApplication::setApplicationName(AppTitle);
     QGuiApplication::setDesktopFileName(DesktopFileName);
-    QApplication::setWindowIcon(QIcon(u":/icons/morvela.png"_s));
+    QApplication::setWindowIcon(programIcon());
     applySystemStyle();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 namespace morvela {
@@ -13,5 +14,9 @@ inline const QString DesktopFileName = QStringLiteral("org.morvela.Morvela");
 // application the program's icon, and the style the window was laid out for (platform/SystemStyle.h).
 // Call once, after the QApplication is made and before any window.
 void applyApplicationIdentity();
+
+// The program's icon at the sizes a window's title bar and the task bar use at every display scale (16 to
+// 64 px, from the resources :/icons/morvela-<size>.png).
+QIcon programIcon();
 
 } // namespace morvela

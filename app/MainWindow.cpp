@@ -2,15 +2,18 @@
 #include "app/MainWindow.h"
 
 #include "app/Accessibility.h"
+#include "app/ApplicationIdentity.h"
 #include "app/ControlInventory.h"
 #include "app/Fonts.h"
 #include "app/PictureLabel.h"
 #include "app/QtTranslation.h"
 #include "app/StatusBar.h"
 #include "app/TabControl.h"
+#include "app/WindowPlacement.h"
 #include "common/AppTexts.h"
 #include "platform/Services.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -18,8 +21,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QValidator>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -188,8 +193,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     installQtTranslation();
     setWindowTitle(AppTitle);
     // The program's icon, already loaded when main() set it for the whole application.
-    const QIcon programIcon = QGuiApplication::windowIcon();
-    setWindowIcon(programIcon.isNull() ? QIcon(u":/icons/morvela.png"_s) : programIcon);
+    const QIcon applicationIcon = QGuiApplication::windowIcon();
+    setWindowIcon(applicationIcon.isNull() ? programIcon() : applicationIcon);
     setFont(fontFor(defaultFont()));
     setFixedSize(pixels(WindowWidthTwips), pixels(WindowHeightTwips));
 
@@ -208,9 +213,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 
     chainTabOrder();
 
-    if (const QScreen *screen = this->screen())
-        setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    placeOnScreen();
 }
 
 TabControl *MainWindow::buildTabControl(const TabControlSpec &entry, QWidget *container) {
@@ -322,6 +325,29 @@ void MainWindow::chainTabOrder() {
     });
     for (qsizetype i = 1; i < m_order.size(); ++i)
         QWidget::setTabOrder(m_order.at(i - 1).widget, m_order.at(i).widget);
+}
+
+// On the screen under the mouse pointer (where the user just started the program), else the primary one. The
+// frame's margins are known once the native window exists (on Windows: at the first show, before it is on
+// screen); until then the window is placed as if it had none.
+void MainWindow::placeOnScreen() {
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint corner = framePositionOnScreen(screen->availableGeometry(), frameSize);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        placeOnScreen();
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace morvela

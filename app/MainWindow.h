@@ -44,6 +44,9 @@ private:
     TabControl *buildTabControl(const TabControlSpec &entry, QWidget *container);
     void buildPage(const PageSpec &entry, QWidget *page);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Opens the window on the work area of a screen, its title bar inside (WindowPlacement.h).
+    void placeOnScreen();
     void passFocusOn(QWidget *control);
     void chainTabOrder();
     void buildPending(qsizetype index);
@@ -53,6 +56,7 @@ private:
     QList<PendingPage> m_pending; // pages not built yet, in the order of the tables
     PictureStore *m_pictures = nullptr;
     StatusBar *m_statusBar = nullptr;
+    bool m_placed = false; // placed again with its frame at the first show
 };
 
 } // namespace morvela

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "common/AppTexts.h"
 #include "platform/DiskFileSystem.h"
+#include "platform/LibrarySearch.h"
 #include "platform/NetworkHostIdentity.h"
 #include "platform/ProcessSignals.h"
 #include "platform/QtDialogs.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    morvela::restrictLibrarySearch();
     morvela::IgnoreFileSizeSignal();
     const morvela::RunningMark running;
     QApplication app(argc, argv);

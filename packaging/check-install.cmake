@@ -10,6 +10,8 @@ set(expected
     usr/bin/morvela
     usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
+    usr/share/icons/hicolor/24x24/apps/${APP_ID}.png
     usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
     usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
     usr/share/icons/hicolor/64x64/apps/${APP_ID}.png

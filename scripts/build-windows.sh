@@ -86,8 +86,9 @@ targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "${MORVELA_JOBS:-2}" "${targets[@]}"
 
-# The program needs only Windows' own DLLs, and fits the size the about page states.
+# The program loads only Windows' own DLLs, from the system folder, carries its manifest, and fits the size the
+# about page states.
 exe=$build/app/morvela.exe
 if [ -f "$exe" ]; then
-    "$root/scripts/check-windows-exe.sh" "$exe"
+    "$root/scripts/check-windows-exe.sh" "$exe" "$build/windows/morvela.manifest"
 fi

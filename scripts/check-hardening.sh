@@ -4,7 +4,7 @@
 #   Windows (PE):  ASLR (DYNAMIC_BASE) with high-entropy addresses (HIGH_ENTROPY_VA), DEP (NX_COMPAT),
 #                  relocations kept (.reloc), stack protector and fortified calls (libssp's __stack_chk_fail and
 #                  __chk_fail linked in: the program is stripped, so their messages are what shows them), and only
-#                  Windows' own DLLs imported (scripts/check-windows-exe.sh);
+#                  KnownDLLs imported, the rest delay-loaded, DependentLoadFlags, the manifest (scripts/check-windows-exe.sh);
 #   Linux (ELF):   position-independent (ET_DYN with DF_1_PIE), RELRO (a GNU_RELRO segment) with BIND_NOW (so all
 #                  of it is read-only), stack protector (__stack_chk_fail) and fortified calls (__*_chk; a
 #                  printf-family call without its __*_chk twin shows a build without them).
@@ -53,9 +53,9 @@ check_pe() {
         missing "fortified calls: no __chk_fail (-D_FORTIFY_SOURCE=2)"
     fi
     if "$root/scripts/check-windows-exe.sh" "$exe" >/dev/null; then
-        passed "imports only Windows' own DLLs"
+        passed "imports only KnownDLLs (the rest delay-loaded), DependentLoadFlags, manifest"
     else
-        missing "imports beyond Windows' own DLLs, or too large (scripts/check-windows-exe.sh above)"
+        missing "imports beyond the KnownDLLs, no DependentLoadFlags, no manifest, or too large (scripts/check-windows-exe.sh above)"
     fi
 }
 

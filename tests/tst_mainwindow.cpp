@@ -713,9 +713,19 @@ void MainWindowTest::windowFrame() {
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint); // no resizing frame on Windows
     QVERIFY(f.window.isWindow());
+    // Its title bar on the screen: centred on the work area where it fits, else from its left or top edge
+    // (the offscreen screen is 800 x 600, smaller than the window).
     const QRect screen = f.window.screen()->availableGeometry();
-    QVERIFY(qAbs(f.window.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(f.window.geometry().center().y() - screen.center().y()) <= 1);
+    const QRect frame = f.window.frameGeometry();
+    QVERIFY(screen.contains(frame.topLeft()));
+    if (frame.width() <= screen.width())
+        QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    else
+        QCOMPARE(frame.left(), screen.left());
+    if (frame.height() <= screen.height())
+        QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+    else
+        QCOMPARE(frame.top(), screen.top());
 
     // The status bar lies across the bottom, over the outer tab control.
     QWidget *bar = f.find(u"StatusBar1"_s);

@@ -83,14 +83,74 @@ private Q_SLOTS:
         QCOMPARE(image.size(), size);
     }
 
-    void windowIconHasTransparency() {
-        const QImage icon(u":/icons/morvela.png"_s);
-        QCOMPARE(icon.size(), QSize(32, 32));
-        QVERIFY(icon.hasAlphaChannel());
-        QCOMPARE(qAlpha(icon.pixel(0, 31)), 0);
-        QCOMPARE(qAlpha(icon.pixel(31, 31)), 0);
-        QCOMPARE(qAlpha(icon.pixel(16, 20)), 255);
+    // One design at every size, sampled where the 32 x 32 grid of the design puts its parts: the corners
+    // outside the page are transparent, the band between the rings is red, the day "1" is dark ink with white
+    // page beside it. The window's sizes are in the program, the desktop's larger ones beside it.
+    void iconIsOneDesignAtEverySize_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        for (int size : {16, 20, 24, 32, 40, 48, 64})
+            QTest::addRow("%d px", size) << u":/icons/morvela-%1.png"_s.arg(size) << size;
+#ifdef MORVELA_ASSETS_DIR
+        for (int size : {128, 256})
+            QTest::addRow("%d px", size)
+                << QString::fromUtf8(MORVELA_ASSETS_DIR "/icons/morvela-%1.png").arg(size) << size;
+#endif
     }
+    void iconIsOneDesignAtEverySize() {
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        const QImage icon(path);
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
+        const auto at = [&](double x, double y) {
+            return icon.pixel(int(x * size / 32), int(y * size / 32));
+        };
+        QCOMPARE(qAlpha(at(0, 31.5)), 0);
+        QCOMPARE(qAlpha(at(31.5, 31.5)), 0);
+        const QRgb band = at(17, 8);
+        QCOMPARE(qAlpha(band), 255);
+        QCOMPARE_GT(qRed(band), 150);
+        QCOMPARE_LT(qGreen(band), 120);
+        const QRgb stem = at(16.5, 24), left = at(7, 24), right = at(25, 24);
+        QCOMPARE(qAlpha(stem), 255);
+        QCOMPARE_LT(luma(stem), 100.0);
+        QCOMPARE_GT(luma(left), 240.0);
+        QCOMPARE_GT(luma(right), 240.0);
+    }
+
+#ifdef MORVELA_ASSETS_DIR
+    // The Windows icon holds every size Explorer and the task bar ask for, 256 px as PNG, the others as
+    // 32-bit bitmaps.
+    void windowsIconHoldsEverySize() {
+        QFile file(QString::fromUtf8(MORVELA_ASSETS_DIR "/icons/morvela.ico"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto le16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+        const auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        QCOMPARE(le16(0), quint16(0));
+        QCOMPARE(le16(2), quint16(1));
+        const QList<int> sizes = {16, 20, 24, 32, 40, 48, 64, 256};
+        QCOMPARE(int(le16(4)), sizes.size());
+        for (int i = 0; i < sizes.size(); ++i) {
+            const qsizetype entry = 6 + 16 * i;
+            QCOMPARE(int(quint8(bytes[entry])), sizes[i] % 256); // 0 stands for 256
+            QCOMPARE(int(quint8(bytes[entry + 1])), sizes[i] % 256);
+            const quint32 length = le32(entry + 8), offset = le32(entry + 12);
+            QVERIFY(offset + length <= quint32(bytes.size()));
+            const QByteArray image = bytes.mid(offset, length);
+            if (sizes[i] == 256) {
+                QVERIFY(image.startsWith("\x89PNG\r\n\x1a\n"));
+                QCOMPARE(QImage::fromData(image).size(), QSize(256, 256));
+            } else {
+                QCOMPARE(qFromLittleEndian<quint32>(image.constData()), 40u);              // BITMAPINFOHEADER
+                QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 4), sizes[i]);      // width
+                QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 8), 2 * sizes[i]);  // colour and mask
+                QCOMPARE(qFromLittleEndian<quint16>(image.constData() + 14), quint16(32)); // bits per pixel
+            }
+        }
+    }
+#endif
 
     // Black 12 pt captions and the controls stay legible: the sky is light wherever they sit.
     void skyIsLightWhereControlsSit_data() {

@@ -383,9 +383,8 @@ QImage about() {
     return image;
 }
 
-// The calendar page of the icon and the emblem, drawn on a grid of `unit` pixels (1/32 of a 32 px icon):
-// a white page under a red band with two binder rings. Small sizes show a grid of days with one day
-// marked, larger ones a big day number. Edges fall on whole pixels so small sizes stay crisp.
+// The calendar page of the about page's emblem, drawn on a grid of `unit` pixels (1/32 of a 32 px icon): a
+// white page under a red band with two binder rings and a big day number, the program icon's design.
 void calendarPage(QPainter &p, QPointF origin, double unit, const QColor &rings) {
     auto px = [&](double v) { return std::round(v * unit); };
     const QRectF page(origin.x() + px(2), origin.y() + px(4), px(28), px(26));
@@ -417,29 +416,56 @@ void calendarPage(QPainter &p, QPointF origin, double unit, const QColor &rings)
         p.drawRoundedRect(QRectF(x, page.top() - px(3), w, holeY - page.top() + px(3)), w / 2, w / 2);
     }
     const QRectF body(page.left(), band.bottom(), page.width(), page.bottom() - band.bottom());
-    if (unit >= 1.5) {
-        QPainterPath day;
-        day.addText(0, 0, font(u"WenQuanYi Zen Hei"_s, int(std::round(body.height() * 0.8))), u"1"_s);
-        day.translate(body.center() - day.boundingRect().center());
-        const QColor ink(0x2c, 0x3a, 0x4c);
-        p.fillPath(day, ink);
-        p.strokePath(day,
-                     QPen(ink, unit * 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); // a bolder digit
-        return;
-    }
-    // The grid of days: 4 x 3 cells of 4 x 3 units, or 3 x 2 cells at the smallest size.
-    const bool tiny = unit < 1;
-    const int cols = tiny ? 3 : 4, rows = tiny ? 2 : 3;
-    const double cellW = px(4), cellH = tiny ? px(4) : px(3), gap = px(2);
-    const double gridW = cols * cellW + (cols - 1) * gap, gridH = rows * cellH + (rows - 1) * gap;
-    const double left = page.left() + std::round((page.width() - gridW) / 2);
-    const double top = body.top() + std::round((body.height() - gridH) / 2);
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col) {
-            const bool marked = row == 1 && col == cols - 2;
-            p.fillRect(QRectF(left + col * (cellW + gap), top + row * (cellH + gap), cellW, cellH),
-                       marked ? QColor(0xc9, 0x4c, 0x42) : QColor(0x93, 0xa0, 0xb0));
-        }
+    QPainterPath day;
+    day.addText(0, 0, font(u"WenQuanYi Zen Hei"_s, int(std::round(body.height() * 0.8))), u"1"_s);
+    day.translate(body.center() - day.boundingRect().center());
+    const QColor ink(0x2c, 0x3a, 0x4c);
+    p.fillPath(day, ink);
+    p.strokePath(day, QPen(ink, unit * 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); // a bolder digit
+}
+
+// The program icon: one description, in units of a 32 x 32 grid, that every size is drawn from (the PNGs and
+// the .ico images with QPainter, the scalable SVG written out). A calendar page under a red band with two
+// binder rings and the day "1". Rectangle edges are put on whole pixels at each size so the small sizes stay
+// crisp.
+struct IconShape {
+    enum Kind { Page, Band, Rect, Ring, Hole, Outline, Polygon } kind;
+    QRectF box;              // in units
+    QList<QPointF> points;   // a Polygon's corners, in units
+    QColor colour, colourTo; // colourTo: the bottom of a vertical gradient (Band)
+};
+
+const QRectF IconPage(2, 4, 28, 26);
+constexpr double IconPageRadius = 3;
+
+const QList<IconShape> &iconShapes() {
+    static const QList<IconShape> shapes = {
+        {IconShape::Page, IconPage, {}, QColor(0xfd, 0xfd, 0xfe), {}},
+        {IconShape::Band, QRectF(2, 4, 28, 8), {}, QColor(0xda, 0x5e, 0x52), QColor(0xc0, 0x44, 0x3a)},
+        {IconShape::Rect, QRectF(2, 11, 28, 1), {}, QColor(0x6a, 0x2a, 0x25), {}},
+        {IconShape::Outline, IconPage, {}, QColor(0x5d, 0x6b, 0x7c), {}},
+        {IconShape::Hole, QRectF(10.4, 7.4, 3.2, 3.2), {}, QColor(0x8a, 0x2e, 0x28), {}},
+        {IconShape::Hole, QRectF(20.4, 7.4, 3.2, 3.2), {}, QColor(0x8a, 0x2e, 0x28), {}},
+        {IconShape::Ring, QRectF(11, 1, 2, 8), {}, QColor(0x55, 0x61, 0x70), {}},
+        {IconShape::Ring, QRectF(21, 1, 2, 8), {}, QColor(0x55, 0x61, 0x70), {}},
+        // The day: a stem and its flag.
+        {IconShape::Rect, QRectF(15, 15, 3, 12), {}, QColor(0x2c, 0x3a, 0x4c), {}},
+        {IconShape::Polygon,
+         {},
+         {{15, 15}, {15.6, 15}, {15.6, 18.2}, {11.8, 20.4}, {11.8, 17.6}},
+         QColor(0x2c, 0x3a, 0x4c),
+         {}},
+    };
+    return shapes;
+}
+
+// A box in units as pixels at `unit` pixels per unit, its edges on whole pixels and at least one pixel
+// across.
+QRectF snapped(const QRectF &box, double unit) {
+    const double left = std::round(box.left() * unit), top = std::round(box.top() * unit);
+    const double right = std::max(left + 1, std::round(box.right() * unit));
+    const double bottom = std::max(top + 1, std::round(box.bottom() * unit));
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 QImage icon(int size) {
@@ -447,8 +473,120 @@ QImage icon(int size) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    calendarPage(p, {0, 0}, size / 32.0, QColor(0x55, 0x61, 0x70));
+    p.setPen(Qt::NoPen);
+    const double unit = size / 32.0;
+    const double radius = std::max(1.5, IconPageRadius * unit);
+    QPainterPath page;
+    page.addRoundedRect(snapped(IconPage, unit), radius, radius);
+    for (const IconShape &shape : iconShapes()) {
+        const QRectF box = snapped(shape.box, unit);
+        switch (shape.kind) {
+        case IconShape::Page:
+            p.fillPath(page, shape.colour);
+            break;
+        case IconShape::Band: {
+            QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+            gradient.setColorAt(0, shape.colour);
+            gradient.setColorAt(1, shape.colourTo);
+            p.save();
+            p.setClipPath(page);
+            p.fillRect(box, gradient);
+            p.restore();
+            break;
+        }
+        case IconShape::Rect:
+            p.fillRect(box, shape.colour);
+            break;
+        case IconShape::Outline: {
+            const double width = std::max(1.0, unit * 0.9);
+            p.setPen(QPen(shape.colour, width));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
+            p.setPen(Qt::NoPen);
+            break;
+        }
+        case IconShape::Hole:
+            p.setBrush(shape.colour);
+            p.drawEllipse(QRectF(shape.box.topLeft() * unit, shape.box.size() * unit));
+            break;
+        case IconShape::Ring:
+            p.setBrush(shape.colour);
+            p.drawRoundedRect(box, box.width() / 2, box.width() / 2);
+            break;
+        case IconShape::Polygon: {
+            QPolygonF polygon;
+            for (const QPointF &point : shape.points)
+                polygon << point * unit;
+            // The flag meets the stem where the stem was put on the pixel grid.
+            const QRectF stem = snapped(QRectF(15, 15, 3, 12), unit);
+            polygon[0] = stem.topLeft();
+            polygon[1] = QPointF(stem.left() + 1, stem.top());
+            polygon[2] = QPointF(stem.left() + 1, polygon[2].y());
+            p.setBrush(shape.colour);
+            p.drawPolygon(polygon);
+            break;
+        }
+        }
+    }
     return image;
+}
+
+// The same description as a scalable picture for the desktop theme.
+QByteArray svg() {
+    auto number = [](double v) -> QByteArray { return QByteArray::number(v, 'g', 6); };
+    auto colour = [](const QColor &c) -> QByteArray { return c.name().toLatin1(); };
+    const QByteArray radius = number(IconPageRadius);
+    auto rect = [&](const QRectF &box) -> QByteArray {
+        return "x=\"" + number(box.x()) + "\" y=\"" + number(box.y()) + "\" width=\"" + number(box.width()) +
+               "\" height=\"" + number(box.height()) + "\"";
+    };
+    QByteArray out =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+        "  <defs>\n"
+        "    <clipPath id=\"page\"><rect " +
+        rect(IconPage) + " rx=\"" + radius + "\"/></clipPath>\n";
+    for (const IconShape &shape : iconShapes())
+        if (shape.kind == IconShape::Band)
+            out += "    <linearGradient id=\"band\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" "
+                   "stop-color=\"" +
+                   colour(shape.colour) + "\"/><stop offset=\"1\" stop-color=\"" + colour(shape.colourTo) +
+                   "\"/></linearGradient>\n";
+    out += "  </defs>\n";
+    for (const IconShape &shape : iconShapes()) {
+        switch (shape.kind) {
+        case IconShape::Page:
+            out += "  <rect " + rect(shape.box) + " rx=\"" + radius + "\" fill=\"" + colour(shape.colour) +
+                   "\"/>\n";
+            break;
+        case IconShape::Band:
+            out += "  <rect " + rect(shape.box) + " fill=\"url(#band)\" clip-path=\"url(#page)\"/>\n";
+            break;
+        case IconShape::Rect:
+            out += "  <rect " + rect(shape.box) + " fill=\"" + colour(shape.colour) + "\"/>\n";
+            break;
+        case IconShape::Outline:
+            out += "  <rect " + rect(shape.box.adjusted(0.45, 0.45, -0.45, -0.45)) + " rx=\"" + radius +
+                   "\" fill=\"none\" stroke=\"" + colour(shape.colour) + "\" stroke-width=\"0.9\"/>\n";
+            break;
+        case IconShape::Hole:
+            out += "  <circle cx=\"" + number(shape.box.center().x()) + "\" cy=\"" +
+                   number(shape.box.center().y()) + "\" r=\"" + number(shape.box.width() / 2) + "\" fill=\"" +
+                   colour(shape.colour) + "\"/>\n";
+            break;
+        case IconShape::Ring:
+            out += "  <rect " + rect(shape.box) + " rx=\"" + number(shape.box.width() / 2) + "\" fill=\"" +
+                   colour(shape.colour) + "\"/>\n";
+            break;
+        case IconShape::Polygon: {
+            QByteArray points;
+            for (const QPointF &point : shape.points)
+                points += (points.isEmpty() ? "" : " ") + number(point.x()) + "," + number(point.y());
+            out += "  <polygon points=\"" + points + "\" fill=\"" + colour(shape.colour) + "\"/>\n";
+            break;
+        }
+        }
+    }
+    return out + "</svg>\n";
 }
 
 // The emblem is drawn straight onto its own patch of the about picture, so it blends in. Its place
@@ -482,6 +620,15 @@ void putLe32(QByteArray &out, quint32 v) {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
+}
+
+// An image as PNG bytes.
+QByteArray pngBytes(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
 }
 
 // A BITMAPINFOHEADER for an uncompressed (BI_RGB) bitmap.
@@ -522,10 +669,15 @@ QByteArray bmp(const QImage &image) {
     return out;
 }
 
-// An .ico holding each image as a 32-bit DIB with its AND mask (set where the pixel is transparent).
+// An .ico holding each image as a 32-bit DIB with its AND mask (set where the pixel is transparent), the 256
+// px one as PNG (as Windows Vista and later read it, a fraction of the size).
 QByteArray ico(const QList<QImage> &images) {
     QList<QByteArray> entries;
     for (const QImage &image : images) {
+        if (image.width() >= 256) {
+            entries.append(pngBytes(image));
+            continue;
+        }
         const int w = image.width(), h = image.height();
         const int maskStride = ((w + 31) / 32) * 4;
         QByteArray dib;
@@ -563,24 +715,6 @@ QByteArray ico(const QList<QImage> &images) {
     return out;
 }
 
-// The same calendar page as a scalable picture for the desktop theme.
-QByteArray svg() {
-    return QByteArray(
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32" stroke="none">
-  <rect x="2" y="4" width="28" height="26" rx="3" fill="#fdfdfe"/>
-  <path d="M2 12V7a3 3 0 0 1 3-3h22a3 3 0 0 1 3 3v5z" fill="#cd5147"/>
-  <rect x="2" y="11" width="28" height="1" fill="#6a2a25"/>
-  <rect x="2.45" y="4.45" width="27.1" height="25.1" rx="3" fill="none" stroke="#5d6b7c" stroke-width="0.9"/>
-  <circle cx="12" cy="9" r="1.6" fill="#8a2e28"/>
-  <circle cx="22" cy="9" r="1.6" fill="#8a2e28"/>
-  <rect x="11" y="1" width="2" height="8" rx="1" fill="#556170"/>
-  <rect x="21" y="1" width="2" height="8" rx="1" fill="#556170"/>
-  <text x="16" y="26.2" text-anchor="middle" font-family="WenQuanYi Zen Hei, sans-serif" font-size="14.4"
-        fill="#2c3a4c" stroke="#2c3a4c" stroke-width="0.7" stroke-linejoin="round">1</text>
-</svg>
-)svg");
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -602,13 +736,8 @@ int main(int argc, char *argv[]) {
         return saveBytes(root.filePath(u"pictures/"_s + name), bmp(finish(image)));
     };
     auto png = [&](const QString &name, const QImage &image) {
-        QByteArray bytes;
-        {
-            QBuffer buffer(&bytes);
-            if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-                return false;
-        }
-        return saveBytes(root.filePath(u"icons/"_s + name), bytes);
+        const QByteArray bytes = pngBytes(image);
+        return !bytes.isEmpty() && saveBytes(root.filePath(u"icons/"_s + name), bytes);
     };
 
     const QImage note = lightSky(NoteSky);
@@ -622,10 +751,14 @@ int main(int argc, char *argv[]) {
     ok = picture(u"tools.bmp"_s, tools()) && ok;
     ok = picture(u"about.bmp"_s, aboutPicture) && ok;
     ok = picture(u"emblem.bmp"_s, emblem(aboutPicture)) && ok;
-    ok = png(u"morvela.png"_s, icon(32)) && ok;
-    for (int size : {48, 64, 128, 256})
+    // The desktop theme's sizes, the window's (16 to 64 px: title bar and task bar at every scale), and the
+    // .ico's, which Explorer picks from in every view: all drawn from the one description.
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
         ok = png(u"morvela-%1.png"_s.arg(size), icon(size)) && ok;
-    ok = saveBytes(root.filePath(u"icons/morvela.ico"_s), ico({icon(16), icon(32), icon(48)})) && ok;
+    QList<QImage> icoImages;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256})
+        icoImages.append(icon(size));
+    ok = saveBytes(root.filePath(u"icons/morvela.ico"_s), ico(icoImages)) && ok;
     ok = saveBytes(root.filePath(u"icons/morvela.svg"_s), svg()) && ok;
     return ok ? 0 : 1;
 }
