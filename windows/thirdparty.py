@@ -783,7 +783,10 @@ class Collector:
         printed = {}  # a notice several parts share is written out once, under the first of them
         for n, c in enumerate(shown, 1):
             out += [rule, f"{n}. {c.name} {c.version}", rule, ""]
-            out.append(f"Licence: {c.concluded}")
+            if c.concluded == "NOASSERTION":
+                out.append("Licence: as given for each of its parts below.")
+            else:
+                out.append(f"Licence: {c.concluded}")
             used = chosen_licences(c.concluded)
             if " OR " in c.concluded:
                 out.append(f"Used here under: {' AND '.join(used)}")
