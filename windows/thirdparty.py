@@ -52,23 +52,27 @@ def read_text(path):
 
 
 def linked_inputs(map_path, build_dir):
-    """The files the link took something from: archives (with a member included) and object files."""
+    """The files the link took something from: archives (with a member included) and object files.
+
+    The map's headings are in the builder's language (ld translates them), so the sections are told by their
+    shape: the map opens with the archive members the link included, one "archive(member)" per line, each followed
+    by an indented line naming what needed it; the next heading ends that section. LOAD lines name every input."""
     archives, objects = set(), set()
-    section = None
     member = re.compile(r"^(\S.*)\(([^()]+)\)$")
-    for line in read_text(map_path).splitlines():
-        if line.startswith("Archive member included to satisfy reference by file"):
-            section = "members"
+    lines = read_text(map_path).splitlines()
+    started = False
+    for line in lines:
+        if not line.strip() or line[0] in " \t":
             continue
-        if line.startswith(("Discarded input sections", "Memory Configuration", "Linker script and memory map")):
-            section = "rest"
-        if section == "members":
-            m = member.match(line)
-            if m:
-                archives.add(os.path.normpath(os.path.join(build_dir, m.group(1))))
+        m = member.match(line)
+        if m:
+            archives.add(os.path.normpath(os.path.join(build_dir, m.group(1))))
+            started = True
+        elif started:
+            break
+    for line in lines:
         if line.startswith("LOAD "):
-            path = line[5:].strip()
-            path = os.path.normpath(os.path.join(build_dir, path))
+            path = os.path.normpath(os.path.join(build_dir, line[5:].strip()))
             if not path.endswith(".a") and os.path.isfile(path):
                 objects.add(path)
     if not archives:
