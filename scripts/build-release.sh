@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a release's files from this tree, into build-release/ (or the folder given):
-#   morvela.exe                      the Windows program (scripts/build-windows.sh morvela)
+#   morvela.exe                      the Windows program (scripts/build-windows.sh morvela), with its bill of
+#                                    materials and third-party notices (morvela_thirdparty) for the packages
 #   Morvela-<version>-win64.zip      the portable zip        } cpack in build-release/windows/
 #   Morvela-<version>-win64.exe      the NSIS installer      }
 #   morvela_<version>_amd64.deb      the Debian package (the Linux program without tests and tools; cpack in
 #                                    build-release/linux/)
 #   SHA256SUMS                       their SHA-256 sums
-# Only what the release needs is built: the CMake presets "windows" (the target morvela) and "release". Two runs on
+# Only what the release needs is built: the CMake presets "windows" (the targets morvela and morvela_thirdparty) and
+# "release". Two runs on
 # one commit give the same bytes (cmake/Reproducible.cmake):
 # anyone can check a published release by running this on its commit and comparing with its SHA256SUMS
 #   sha256sum -c /path/to/published/SHA256SUMS        (from inside the output folder)
@@ -30,7 +32,7 @@ export SOURCE_DATE_EPOCH
 # CPack's DEB writer gives the ar members (debian-binary, control.tar.gz, data.tar.gz) the modes its temporary
 # files get, so it packs under umask 022, as dpkg-buildpackage does.
 MORVELA_WINDOWS_BUILD_DIR=$builds/windows MORVELA_JOBS=${MORVELA_JOBS:-2} MORVELA_BUILD_TYPE='' \
-    "$root/scripts/build-windows.sh" morvela
+    "$root/scripts/build-windows.sh" morvela morvela_thirdparty
 (cd "$builds/windows" && rm -f Morvela-*-win64.* && umask 022 && cpack -G "NSIS;ZIP" >cpack.log) ||
     { cat "$builds/windows/cpack.log"; exit 1; }
 

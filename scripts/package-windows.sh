@@ -15,8 +15,10 @@
 # - the longest folder the installer takes (every installed file's path within Windows' 259 characters) works,
 #   the program starts from it; one character more is refused (exit code 2, nothing made);
 # - /AllUsers: Program Files, the common Start menu, HKLM, also upgraded from 0.9.0 and uninstalled.
-# The licence texts in the zip and the installer have CR LF line ends.
-#   build-windows/Morvela-1.0.0-win64.zip   portable: morvela.exe and the licence texts
+# The licence texts and the third-party notices in the zip and the installer have CR LF line ends; the bill of
+# materials beside morvela.exe names the Qt and libpng versions the program's own bytes carry (and the check of
+# that refuses a bill with another version).
+#   build-windows/Morvela-1.0.0-win64.zip   portable: morvela.exe, its licence texts, notices and bill of materials
 #   build-windows/Morvela-1.0.0-win64.exe   installer (NSIS), see windows/NSIS.template.in
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,9 +52,9 @@ for text in 'unpacking data' 'verifying installer' 'Error launching installer' '
     'Error writing temporary file' 'NSIS Error'; do
     ! strings -el "$installer" | grep -q -F "$text" || fail "the installer holds NSIS's English text \"$text\""
 done
-# The zip: the program and the licence texts, nothing else.
-listing=$(unzip -Z1 "$zip" | sed 's#^[^/]*/##' | grep -v '/$' | sort | tr '\n' ' ')
-[ "$listing" = "LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe " ] ||
+# The zip: the program, the licence texts, the notices and the bill of materials, nothing else.
+listing=$(unzip -Z1 "$zip" | sed 's#^[^/]*/##' | grep -v '/$' | LC_ALL=C sort | tr '\n' ' ')
+[ "$listing" = "LICENSE.txt THIRD-PARTY-NOTICES.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe morvela.spdx.json " ] ||
     fail "the zip holds: $listing"
 
 # A fresh Wine prefix of its own, in the Chinese locale, on a virtual display.
@@ -64,9 +66,28 @@ wine_prefix_ready x11
 # Licence texts with CR LF line ends and no bare LF (Notepad on older Windows shows one line otherwise).
 crlf_only() { [ -s "$1" ] && ! tr -d '\r' <"$1" | cmp -s - "$1" && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]; }
 unzip -q -o "$zip" -d "$trial/zip"
-for f in LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
+for f in LICENSE.txt THIRD-PARTY-NOTICES.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
     crlf_only "$(ls -d "$trial"/zip/*/)$f" || fail "$f in the zip does not have CR LF line ends"
 done
+# The bill of materials against the program in the zip: the Qt and libpng versions in morvela.exe's bytes are
+# the bill's. The same check must refuse a bill that names another libpng, or another Qt.
+unzipped=$(ls -d "$trial"/zip/*/)
+python3 "$root/windows/thirdparty.py" check "$unzipped/morvela.exe" "$unzipped/morvela.spdx.json" ||
+    fail "the bill of materials does not match morvela.exe"
+for wrong in '"name": "qtbase",' '"pkg:github/pnggroup/libpng@'; do
+    python3 - "$unzipped/morvela.spdx.json" "$trial/wrong.spdx.json" "$wrong" <<'PY'
+import json, sys
+bill = json.load(open(sys.argv[1], encoding="utf-8"))
+for p in bill["packages"]:
+    if sys.argv[3] in json.dumps(p, ensure_ascii=False):
+        p["versionInfo"] = "0.0.1"
+json.dump(bill, open(sys.argv[2], "w", encoding="utf-8"))
+PY
+    if python3 "$root/windows/thirdparty.py" check "$unzipped/morvela.exe" "$trial/wrong.spdx.json" 2>/dev/null; then
+        fail "the check accepts a bill whose versions are not the program's ($wrong ... 0.0.1)"
+    fi
+done
+echo "$(python3 "$root/windows/thirdparty.py" check "$unzipped/morvela.exe" "$unzipped/morvela.spdx.json"); a bill with another Qt or libpng version is refused"
 
 key_path='Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvela'
 # The value of one registry value (REG_SZ text, or REG_DWORD as 0x...), empty when it is not there. reg.exe
@@ -101,7 +122,7 @@ run_line_code() {
 }
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 files_in() { (cd "$1" && find . -type f | sed 's#^\./##' | LC_ALL=C sort | tr '\n' ' '); }
-installed_files="LICENSE.txt Uninstall.exe licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe "
+installed_files="LICENSE.txt THIRD-PARTY-NOTICES.txt Uninstall.exe licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt morvela.exe morvela.spdx.json "
 temp_dir=$(unix_path "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 user_programs=$(unix_path "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')\\Programs")
 user_menu=$(unix_path "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
@@ -114,9 +135,11 @@ check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION [FILES]
     [ "$hive" = HKLM ] && other=HKCU
     [ "$(files_in "$dir")" = "$files" ] || fail "$dir holds: $(files_in "$dir")"
     cmp -s "$dir/morvela.exe" app/morvela.exe || fail "the installed morvela.exe is not the built one"
-    for f in LICENSE.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
+    for f in LICENSE.txt THIRD-PARTY-NOTICES.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
         crlf_only "$dir/$f" || fail "the installed $f does not have CR LF line ends"
     done
+    cmp -s "$dir/morvela.spdx.json" windows/thirdparty/morvela.spdx.json ||
+        fail "the installed morvela.spdx.json is not the one made with the program"
     [ -f "$menu/Morvela.lnk" ] || fail "no shortcut Morvela.lnk in $menu"
     has_key "$hive" || fail "no entry $hive\\$key_path"
     ! has_key "$other" || fail "an entry under $other too"
