@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QWidget>
 
@@ -41,17 +42,49 @@ void setSilentToAssistiveTools(QWidget *control) {
     control->setProperty(SilentProperty, true);
 }
 
+QString resultName(const QString &before, const QString &value, const QString &after, const QString &empty) {
+    if (value.isEmpty())
+        return empty;
+    QStringList parts;
+    for (const QString &part : {before, value, after})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QLatin1Char(' '));
+}
+
 void ValueLabel::setCaption(QLabel *caption) {
     m_caption = caption;
     if (caption)
         setSilentToAssistiveTools(caption); // read as this label's name, not apart
 }
 
+void nameByCaption(QWidget *box, QLabel *caption) {
+    if (!caption)
+        return;
+    if (box->accessibleName().isEmpty())
+        box->setAccessibleName(caption->text());
+    setSilentToAssistiveTools(caption);
+}
+
+void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after) {
+    const QString empty = box->accessibleName();
+    const QString first = before ? before->text() : QString();
+    const QString last = after ? after->text() : QString();
+    for (QLabel *caption : {before, after})
+        if (caption)
+            setSilentToAssistiveTools(caption);
+    const auto rename = [box, first, last, empty](const QString &value) {
+        box->setAccessibleName(resultName(first, value, last, empty));
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, rename);
+    rename(box->text());
+}
+
 namespace {
 
 // A container (a page, the status bar, the window) whose children, as assistive tools see them, are its
 // child controls in their stacking order less the silent ones.
-class ContainerAccessible final : public QAccessibleWidget {
+class ContainerAccessible : public QAccessibleWidget {
 public:
     ContainerAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
@@ -83,6 +116,24 @@ private:
 QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
+
+// A page of a tab control: named by its tab's caption (without a name it would be an unnamed group).
+class TabPageAccessible final : public ContainerAccessible {
+public:
+    explicit TabPageAccessible(QWidget *page) : ContainerAccessible(page, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            for (QWidget *w = widget()->parentWidget(); w; w = w->parentWidget()) {
+                if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+                    const int index = tabs->indexOf(widget());
+                    return index < 0 ? QString() : withoutMnemonic(tabs->tabText(index));
+                }
+            }
+        }
+        return ContainerAccessible::text(t);
+    }
+};
 
 // One tab of a row of tabs. The current tab is the selected one; it holds the focus only while its row
 // does. Pressing it selects its page, unless the row reports itself unavailable.
@@ -228,17 +279,15 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name: {
-            QString name = label()->accessibleName();
-            if (name.isEmpty() && label()->caption())
-                name = label()->caption()->text();
-            return name;
+            if (!label()->accessibleName().isEmpty())
+                return label()->accessibleName();
+            const QString caption = label()->captionText();
+            return resultName(caption, label()->text(), {}, caption);
         }
         case QAccessible::Value:
             return label()->text();
-        case QAccessible::Description: {
-            const QString description = label()->accessibleDescription();
-            return description.isEmpty() ? label()->text() : description;
-        }
+        case QAccessible::Description:
+            return label()->accessibleDescription(); // the value is in the name already
         default:
             return QAccessibleWidget::text(t);
         }
@@ -300,7 +349,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (className == QLatin1String("morvela::MainWindow"))
         return new ContainerAccessible(widget, QAccessible::Window); // a frame, named by its title
     if (className == QLatin1String("morvela::TabPage"))
-        return new ContainerAccessible(widget, QAccessible::Client);
+        return new TabPageAccessible(widget);
     if (className == QLatin1String("morvela::StatusBar"))
         return new ContainerAccessible(widget, QAccessible::StatusBar);
     if (className == QLatin1String("morvela::TabControl"))

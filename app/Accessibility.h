@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 
+class QLineEdit;
 class QWidget;
 
 namespace morvela {
@@ -12,10 +13,11 @@ namespace morvela {
 // named by its title; on the pages and in the status bar, pictures that only decorate (they have no
 // accessible name), marks drawn only for their looks and labels without text are left out, so nothing is
 // announced as an empty text or an unnamed picture. A label that gets a text takes its place among its
-// page's controls again. Each row of tabs lists its tabs; the current tab of each reads as selected,
-// and a tab reads as focused only while its row has the keyboard focus. A tab that reports itself
-// unavailable (its window is disabled behind a message box) cannot be selected through them.
-// Installs the interfaces that do this; called once, before the window is first queried.
+// page's controls again. A tab page is named by its tab's caption. Each row of tabs lists its tabs; the
+// current tab of each reads as selected, and a tab reads as focused only while its row has the keyboard
+// focus. A tab that reports itself unavailable (its window is disabled behind a message box) cannot be
+// selected through them. Installs the interfaces that do this; called once, before the window is first
+// queried.
 void installAccessibleInterfaces();
 
 // Whether a control is left out of what assistive tools see.
@@ -24,9 +26,17 @@ bool isSilentToAssistiveTools(const QWidget *control);
 // Leaves a control out of what assistive tools see, however it looks (a brace drawn as a label).
 void setSilentToAssistiveTools(QWidget *control);
 
+// How every result (a label or box that shows what the handlers computed) is named for assistive tools:
+// its caption, then the value it shows, then the caption after it where the row reads on ("x= 0.75",
+// "相当于打 7.5 折"); the caption alone while it shows nothing. A screen reader that speaks an object's
+// name and role so hears the value first, on every platform's bridge; the value alone stays the object's
+// value and text. `empty` is the name while there is no value.
+QString resultName(const QString &before, const QString &value, const QString &after, const QString &empty);
+
 // A label that shows a value the handlers write (a result). Assistive tools read it as what it shows,
-// named by the caption beside it (or by its accessible name), with the value as its text; the caption is
-// then read only as its name. Without a caption it is left out while it shows nothing.
+// named as resultName() says by the caption beside it (or by a caption text of its own), with the value
+// as its value and text; the caption label is then read only within its name. Without a caption it is
+// left out while it shows nothing.
 class ValueLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -35,10 +45,24 @@ public:
     // The label beside it whose text names it.
     void setCaption(QLabel *caption);
     QLabel *caption() const { return m_caption; }
+    // A caption for a label that has none beside it. Kept apart from the accessible name, which would
+    // stop the label announcing the changes of its name as its value changes.
+    void setCaptionText(const QString &text) { m_captionText = text; }
+    QString captionText() const { return m_caption ? m_caption->text() : m_captionText; }
 
 private:
     QPointer<QLabel> m_caption;
+    QString m_captionText;
 };
+
+// A text box named by the caption label beside it: the box carries the caption as its name (unless it has
+// a name of its own) and the label is left out of what assistive tools see, so the caption is read once.
+void nameByCaption(QWidget *box, QLabel *caption);
+
+// A text box that shows a result (the discount): named by resultName() from the captions before and after
+// it and its text, renamed whenever its text changes; the captions are left out as for nameByCaption(). Its
+// accessible name when this is called is its name while empty.
+void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after);
 
 // A text box (single- or multi-line) that reports itself unavailable takes no text by any path: an
 // assistive tool's edits (set, insert, delete, replace) reach the box through interfaces that do not

@@ -159,7 +159,9 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
         widget->setFont(fontFor(entry.font));
     if (!entry.tooltip.isEmpty())
         widget->setToolTip(entry.tooltip);
-    if (!entry.accessibleName.isEmpty())
+    if (auto *value = qobject_cast<ValueLabel *>(widget))
+        value->setCaptionText(entry.accessibleName); // its name follows its value (Accessibility.h)
+    else if (!entry.accessibleName.isEmpty())
         widget->setAccessibleName(entry.accessibleName);
     if (entry.decoration)
         setSilentToAssistiveTools(widget);
@@ -249,14 +251,22 @@ void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
         }
         refuseEditsWhileDisabled(widget);
     }
-    // Results are named by the captions beside them, which are built by now.
+    // Results and boxes are named by the captions beside them, which are built by now.
     for (const ControlSpec &c : entry.controls) {
         if (c.caption.isEmpty())
             continue;
-        auto *value = page->findChild<ValueLabel *>(c.name, Qt::FindDirectChildrenOnly);
         auto *caption = page->findChild<QLabel *>(c.caption, Qt::FindDirectChildrenOnly);
-        if (value && caption)
+        auto *after = c.captionAfter.isEmpty()
+                          ? nullptr
+                          : page->findChild<QLabel *>(c.captionAfter, Qt::FindDirectChildrenOnly);
+        QWidget *control = page->findChild<QWidget *>(c.name, Qt::FindDirectChildrenOnly);
+        if (auto *value = qobject_cast<ValueLabel *>(control)) {
             value->setCaption(caption);
+        } else if (auto *box = qobject_cast<QLineEdit *>(control); box && c.isValue) {
+            nameResultBox(box, caption, after);
+        } else if (control) {
+            nameByCaption(control, caption);
+        }
     }
     if (entry.nested)
         buildTabControl(*entry.nested, page);

@@ -15,4 +15,13 @@ QString FoldFullWidth(QStringView text);
 // Whether FoldFullWidth would change the text.
 bool HasFullWidthForms(QStringView text);
 
+// What a number box reads. The full-width forms are folded as FoldFullWidth does; and when
+// `stopIsPoint`, the ideographic full stop 。 (U+3002) and its half-width form ｡ (U+FF61) that stand
+// between two digits become the full stop ".": in Chinese punctuation mode the full-stop key types them,
+// so "１５０。５" is the 150.5 the user meant. Such a mark anywhere else stays as it is.
+QString FoldNumberText(QStringView text, bool stopIsPoint);
+
+// Whether the text holds anything FoldNumberText may change (a quick test before the copy).
+bool MayFoldNumberText(QStringView text);
+
 } // namespace morvela

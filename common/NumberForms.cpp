@@ -207,11 +207,7 @@ bool isExactlyTheseDigits(double value, const char *digits, int count) {
     return true;
 }
 
-} // namespace
-
-double LenientNumber(QStringView text) {
-    if (HasFullWidthForms(text))
-        return LenientNumber(FoldFullWidth(text));
+double lenientValue(QStringView text) {
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     const auto skipBlanks = [&] {
@@ -242,16 +238,13 @@ double LenientNumber(QStringView text) {
     return number.value();
 }
 
-std::optional<double> StrictNumber(QStringView text, const RegionalSettings &regional) {
-    if (HasFullWidthForms(text))
-        return StrictNumber(FoldFullWidth(text), regional);
+std::optional<double> strictValue(QStringView text, const QString &separator) {
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
 
     while (p != end && isStrictBlank(*p))
         ++p;
     DecimalDigits number;
-    const QString separator = regional.decimalSeparator();
     // A separator of one character (nearly every form) is compared as a character: the reader asks at every
     // digit.
     const char16_t single = separator.size() == 1 ? separator.front().unicode() : u'\0';
@@ -277,6 +270,25 @@ std::optional<double> StrictNumber(QStringView text, const RegionalSettings &reg
     if (std::isinf(value))
         return std::nullopt; // too large for a double
     return value;
+}
+
+} // namespace
+
+// The lenient reader's point is the full stop whatever the regional forms, so an ideographic full stop
+// between digits is always its point.
+double LenientNumber(QStringView text) {
+    if (MayFoldNumberText(text))
+        return lenientValue(FoldNumberText(text, true));
+    return lenientValue(text);
+}
+
+// An ideographic full stop stands for the regional separator only where that is the full stop: under
+// the decimal comma "1。5" is no more a number than "1.5" is.
+std::optional<double> StrictNumber(QStringView text, const RegionalSettings &regional) {
+    const QString separator = regional.decimalSeparator();
+    if (MayFoldNumberText(text))
+        return strictValue(FoldNumberText(text, separator == QLatin1String(".")), separator);
+    return strictValue(text, separator);
 }
 
 namespace {

@@ -36,8 +36,12 @@ void RebateHandlers::Command31_Click() {
     }
     const RebateDiscount result =
         RebateToDiscount(LenientNumber(m_spendBox->text()), LenientNumber(m_rebateBox->text()));
-    if (result.discount)
+    if (result.discount) {
         m_discountBox->setText(NumberText(*result.discount, m_services.regional));
+        // A discount wider than the box ("7.50623441396509") shows its start, as the system's box does
+        // after its text is replaced, not its tail ("0623441396509"), which reads as another number.
+        m_discountBox->setCursorPosition(0);
+    }
 }
 
 // "清空": after an OK, mai, fan and zhe are emptied in this order.

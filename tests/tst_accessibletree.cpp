@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
@@ -90,6 +91,10 @@ private Q_SLOTS:
     void theStatusBarHasNoEmptyText();
     void resultsSayWhatTheyShow_data();
     void resultsSayWhatTheyShow();
+    void resultsAfterAPressAreNamedWithTheirValues();
+    void boxCaptionsAreReadOnce_data();
+    void boxCaptionsAreReadOnce();
+    void pagesAreNamedByTheirTabs();
     void theSpareResultLabelsAreSilentWhileEmpty();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected();
@@ -247,50 +252,163 @@ void AccessibleTreeTest::theStatusBarHasNoEmptyText() {
 void AccessibleTreeTest::resultsSayWhatTheyShow_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");    // the caption beside it
-    QTest::addColumn<QString>("caption"); // the label that shows that caption
-    QTest::newRow("xgen") << u"LinearSystemPage"_s << u"xgen"_s << u"x="_s << u"Label6"_s;
-    QTest::newRow("ygen") << u"LinearSystemPage"_s << u"ygen"_s << u"y="_s << u"Label7"_s;
-    QTest::newRow("x1gen") << u"QuadraticPage"_s << u"x1gen"_s << u"x1="_s << u"Label17"_s;
-    QTest::newRow("x2gen") << u"QuadraticPage"_s << u"x2gen"_s << u"x2="_s << u"Label16"_s;
-    QTest::newRow("st") << u"VerbLookupPage"_s << u"st"_s << u"搜索结果："_s << u"Label18"_s;
-    QTest::newRow("zwhy") << u"VerbLookupPage"_s << u"zwhy"_s << u"中文含义："_s << u"Label19"_s;
+    QTest::addColumn<QString>("caption"); // the caption beside it, its name while it shows nothing
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("name");         // what a screen reader speaks first
+    QTest::addColumn<QStringList>("captions"); // the labels that show the captions
+    QTest::newRow("xgen") << u"LinearSystemPage"_s << u"xgen"_s << u"x="_s << u"0.75"_s << u"x= 0.75"_s
+                          << QStringList{u"Label6"_s};
+    QTest::newRow("ygen") << u"LinearSystemPage"_s << u"ygen"_s << u"y="_s << u"-1.5E-07"_s
+                          << u"y= -1.5E-07"_s << QStringList{u"Label7"_s};
+    QTest::newRow("x1gen") << u"QuadraticPage"_s << u"x1gen"_s << u"x1="_s << u"0"_s << u"x1= 0"_s
+                           << QStringList{u"Label17"_s};
+    QTest::newRow("x2gen") << u"QuadraticPage"_s << u"x2gen"_s << u"x2="_s << u"-1.61803398874989"_s
+                           << u"x2= -1.61803398874989"_s << QStringList{u"Label16"_s};
+    QTest::newRow("st") << u"VerbLookupPage"_s << u"st"_s << u"搜索结果："_s << u"go went gone"_s
+                        << u"搜索结果： go went gone"_s << QStringList{u"Label18"_s};
+    QTest::newRow("zwhy") << u"VerbLookupPage"_s << u"zwhy"_s << u"中文含义："_s << u"去"_s
+                          << u"中文含义： 去"_s << QStringList{u"Label19"_s};
+    // The discount is a box between two captions: the sentence as the row reads.
+    QTest::newRow("zhe") << u"RebatePage"_s << u"zhe"_s << u"相当于打…折"_s << u"7.5"_s
+                         << u"相当于打 7.5 折"_s << QStringList{u"Label25"_s, u"Label26"_s};
+    // What "获取" fetched is a result as well.
+    QTest::newRow("ip") << u"HostInfoPage"_s << u"ip"_s << u"本机IP地址为："_s << u"192.168.1.10"_s
+                        << u"本机IP地址为： 192.168.1.10"_s << QStringList{u"Label21"_s};
+    QTest::newRow("cname") << u"HostInfoPage"_s << u"cname"_s << u"计算机名为："_s << u"OFFICE-PC"_s
+                           << u"计算机名为： OFFICE-PC"_s << QStringList{u"Label22"_s};
 }
 
-// A result is read as what it shows, named by its caption, with the value as its text, empty or not;
-// the caption is not read a second time beside it.
+// A result is read as what it shows: named by its caption and the value it shows ("x= 0.75"), or by the
+// caption alone while it shows nothing, with the value as its value and text; the caption is not read a
+// second time beside it.
 void AccessibleTreeTest::resultsSayWhatTheyShow() {
     QFETCH(QString, page);
     QFETCH(QString, control);
-    QFETCH(QString, name);
     QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QFETCH(QString, name);
+    QFETCH(QStringList, captions);
     QVERIFY(m_f->selectPage(page));
     QAccessibleInterface *pageIface = QAccessible::queryAccessibleInterface(m_f->find(page));
-    auto *label = m_f->find<QLabel>(control);
-    QVERIFY(label);
+    QWidget *result = m_f->find(control);
+    QVERIFY(result);
+    const auto setValue = [result](const QString &text) {
+        if (auto *label = qobject_cast<QLabel *>(result))
+            label->setText(text);
+        else
+            qobject_cast<QLineEdit *>(result)->setText(text);
+    };
     const auto read = [pageIface] {
         QStringList faults, out;
         for (const Node &node : walk(pageIface, &faults))
             out << controlName(node.iface);
         return out;
     };
-    for (const QString &value : {QString(), u"0"_s, u"-1.5E-07"_s}) {
-        label->setText(value);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    const bool isLabel = qobject_cast<QLabel *>(result);
+    for (const auto &[shown, spoken] : {std::pair{QString(), caption}, std::pair{value, name}}) {
+        setValue(shown);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(result);
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::StaticText);
-        QCOMPARE(iface->text(QAccessible::Name), name);
-        QCOMPARE(iface->text(QAccessible::Value), value);
-        QCOMPARE(iface->text(QAccessible::Description), value);
+        QCOMPARE(iface->role(), isLabel ? QAccessible::StaticText : QAccessible::EditableText);
+        QCOMPARE(iface->text(QAccessible::Name), spoken);
+        QCOMPARE(iface->text(QAccessible::Value), shown);
+        QVERIFY(!iface->text(QAccessible::Description).contains(shown) || shown.isEmpty());
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY2(text, "no text to read");
-        QCOMPARE(text->characterCount(), int(value.size()));
-        QCOMPARE(text->text(0, text->characterCount()), value);
+        QCOMPARE(text->characterCount(), int(shown.size()));
+        QCOMPARE(text->text(0, text->characterCount()), shown);
         const QStringList names = read();
         QCOMPARE(names.count(control), 1);
-        QVERIFY2(!names.contains(caption), "the caption is read apart from its result");
+        for (const QString &label : captions)
+            QVERIFY2(!names.contains(label), "the caption is read apart from its result");
         QCOMPARE(iface->parent(), pageIface);
     }
+    // That a change of the name is announced needs a platform bridge, which the offscreen platform lacks
+    // (accessibility is never active there): tst_uiautomation checks it on the windows platform.
+}
+
+void AccessibleTreeTest::resultsAfterAPressAreNamedWithTheirValues() {
+    WindowFixture &f = *m_f;
+    QVERIFY(f.selectPage(u"LinearSystemPage"_s));
+    // 2x + 3y = 8, x − y = −1: x = 1, y = 2.
+    const QList<std::pair<const char *, QString>> boxes{{"a", u"2"_s}, {"b", u"3"_s},  {"m", u"8"_s},
+                                                        {"c", u"1"_s}, {"d", u"-1"_s}, {"n", u"-1"_s}};
+    for (const auto &[box, text] : boxes)
+        f.find<QLineEdit>(box)->setText(text);
+    f.find<QPushButton>("Command22")->click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("xgen"))->text(QAccessible::Name), u"x= 1"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("ygen"))->text(QAccessible::Name), u"y= 2"_s);
+
+    QVERIFY(f.selectPage(u"RebatePage"_s));
+    f.find<QLineEdit>("mai")->setText(u"300"_s);
+    f.find<QLineEdit>("fan")->setText(u"100"_s);
+    f.find<QPushButton>("Command31")->click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("zhe"))->text(QAccessible::Name),
+             u"相当于打 7.5 折"_s);
+    f.platform.dialogs.answer(DialogAnswer::Ok);
+    f.find<QPushButton>("Command30")->click(); // 清空
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("zhe"))->text(QAccessible::Name), u"相当于打…折"_s);
+}
+
+void AccessibleTreeTest::boxCaptionsAreReadOnce_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption"); // the label beside the box
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dc") << u"VerbLookupPage"_s << u"dc"_s << u"Label20"_s << u"动词原型："_s;
+    QTest::newRow("mai") << u"RebatePage"_s << u"mai"_s << u"Label23"_s << u"返卷规则：买"_s;
+    QTest::newRow("fan") << u"RebatePage"_s << u"fan"_s << u"Label24"_s << u"返"_s;
+    QTest::newRow("ip") << u"HostInfoPage"_s << u"ip"_s << u"Label21"_s << u"本机IP地址为："_s;
+    QTest::newRow("cname") << u"HostInfoPage"_s << u"cname"_s << u"Label22"_s << u"计算机名为："_s;
+}
+
+// A box beside its caption is named by it, and the caption is not read again as a text of its own: a
+// screen reader walking the page hears "返卷规则：买" once, as the box's name.
+void AccessibleTreeTest::boxCaptionsAreReadOnce() {
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QVERIFY(m_f->selectPage(page));
+    QCOMPARE(m_f->find<QLabel>(caption)->text(), name); // on screen, the caption is there
+    QStringList faults;
+    QStringList spoken;
+    QStringList controls;
+    for (const Node &node : walk(QAccessible::queryAccessibleInterface(m_f->find(page)), &faults)) {
+        spoken << node.iface->text(QAccessible::Name);
+        controls << controlName(node.iface);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QCOMPARE(spoken.count(name), 1);
+    QCOMPARE(spoken.at(controls.indexOf(box)), name);
+    QVERIFY(!controls.contains(caption));
+}
+
+// Each page reads as its tab's caption, not as an unnamed group.
+void AccessibleTreeTest::pagesAreNamedByTheirTabs() {
+    const QList<std::pair<QString, QString>> pages{{u"WelcomePage"_s, u"欢迎页"_s},
+                                                   {u"SchedulePage"_s, u"日程表"_s},
+                                                   {u"DateQueryPage"_s, u"日期查询"_s},
+                                                   {u"MailPage"_s, u"电子邮件"_s},
+                                                   {u"StickyNotePage"_s, u"便纸条"_s},
+                                                   {u"LinearSystemPage"_s, u"二元一次方程计算器"_s},
+                                                   {u"QuadraticPage"_s, u"一元二次方程计算器"_s},
+                                                   {u"VerbLookupPage"_s, u"不规则动词查询器"_s},
+                                                   {u"RebatePage"_s, u"返卷→打折转换器"_s},
+                                                   {u"HostInfoPage"_s, u"IP地址、计算机名获取器"_s},
+                                                   {u"AboutPage"_s, u"关于"_s}};
+    for (const auto &[page, caption] : pages) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_f->find(page));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
+    }
+    // The pages that hold the inner tab controls.
+    auto *outer = m_f->find<QTabWidget>("SSTab2");
+    QVERIFY(outer);
+    QStringList names;
+    for (int i = 0; i < outer->count(); ++i)
+        names << QAccessible::queryAccessibleInterface(outer->widget(i))->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{u"日程管理"_s, u"实用工具"_s, u"关于"_s}));
 }
 
 // The two labels below x2= are never written: they stay out of the tree while empty, and are named as

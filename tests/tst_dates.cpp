@@ -297,6 +297,8 @@ void DatesTest::localeDateForms_data() {
     // Month names: the locale's own reader, with the same two-digit window.
     QTest::newRow("month name") << u"dd-MMM-yy"_s << u"01-Aug-09"_s << QDate(2009, 8, 1);
     QTest::newRow("month name 1960") << u"dd-MMM-yy"_s << u"01-Aug-60"_s << QDate(1960, 8, 1);
+    QTest::newRow("month name window top") << u"dd-MMM-yy"_s << u"31-Dec-49"_s << QDate(2049, 12, 31);
+    QTest::newRow("month name window bottom") << u"dd-MMM-yy"_s << u"01-Jan-50"_s << QDate(1950, 1, 1);
     QTest::newRow("month name four digits") << u"d MMMM yyyy"_s << u"1 August 2009"_s << QDate(2009, 8, 1);
     QTest::newRow("no such month") << u"dd-MMM-yy"_s << u"01-Foo-09"_s << QDate();
 }

@@ -159,6 +159,7 @@ private Q_SLOTS:
     void permissionDeniedOnDisk();
     void readOnlyDriveOnDisk();
     void nameTooLongOnDisk();
+    void nameEndingInAFullStopOnDisk();
 
 private:
     std::unique_ptr<QTemporaryDir> m_temp;
@@ -229,6 +230,10 @@ void DiskFileSystemTest::refusesNamesNoDriveCanHold_data() {
     QTest::newRow("dot dot") << u"D:\\.."_s;
     QTest::newRow("another drive") << u"C:\\a.txt"_s;
     QTest::newRow("trailing blank") << u"D:\\a.txt "_s;
+    // Windows drops a final full stop and would write "a.txt" instead.
+    QTest::newRow("trailing full stop") << u"D:\\a.txt."_s;
+    QTest::newRow("trailing full stops") << u"D:\\a.."_s;
+    QTest::newRow("full stop after a blank") << u"D:\\a .txt ."_s;
 }
 
 void DiskFileSystemTest::refusesNamesNoDriveCanHold() {
@@ -554,6 +559,29 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
     QCOMPARE(result, ExportResult::Failed);
     QCOMPARE(dialogs.messages(),
              QStringList{u"保存失败！文件“"_s + logical + u"”未能写入：\r\n文件名不能用于D盘上的文件。"_s});
+}
+
+// A name that ends in a full stop: Windows would drop the stop and write over the file of the shorter name.
+// The export fails as for any name the drive cannot hold, and that other file stays as it was.
+void DiskFileSystemTest::nameEndingInAFullStopOnDisk() {
+    DiskFileSystem fs;
+    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    const QString native = DiskFileSystem::nativePath(hostFile);
+    const QByteArray earlier = readAll(native);
+    QCOMPARE(earlier, QByteArray("earlier\r\n"));
+    FakeDialogs dialogs;
+    dialogs.answer(DialogAnswer::Ok);
+    const QString logical = hostFile + u'.';
+    const ExportResult result =
+        runExport(dialogs, fs, test::systemRegional(),
+                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
+                            u"资料已成功保存到D盘根目录！"_s});
+    QCOMPARE(result, ExportResult::Failed);
+    QCOMPARE(dialogs.messages(),
+             QStringList{u"保存失败！文件“"_s + logical + u"”未能写入：\r\n文件名不能用于D盘上的文件。"_s});
+    QCOMPARE(readAll(native), earlier);
+    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"本机IP地址及计算机名.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(DiskFileSystemTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/FullWidth.h"
 #include "common/NumberForms.h"
+#include "platform/fakes/FakeRegionalSettings.h"
 #include "support/TestHelpers.h"
 
 #include <QRandomGenerator>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void lenientKeepsTheRoundingOfLongDigitStrings();
     void strict_data();
     void strict();
+    void strictUnderOtherSeparators_data();
+    void strictUnderOtherSeparators();
     void numberText_data();
     void numberText();
     void numberTextMatchesTheGeneralFormWithFifteenDigits();
@@ -146,7 +149,19 @@ void NumberFormsTest::lenient_data() {
     QTest::newRow("full-width comma ends the number") << u"１，５"_s << 1.0;
     QTest::newRow("full-width digits and 元") << u"１００元"_s << 100.0;
     QTest::newRow("full-width radix prefix") << u"＆ＨＦＦ"_s << 255.0;
-    QTest::newRow("ideographic full stop is no point") << u"1。5"_s << 1.0;
+    // The full-stop key in Chinese punctuation mode types 。 (or the half-width ｡): between digits it is
+    // the point; anywhere else it ends the number as any other mark does.
+    QTest::newRow("ideographic full stop between digits") << u"1。5"_s << 1.5;
+    QTest::newRow("ideographic full stop, full-width digits") << u"１５０。５"_s << 150.5;
+    QTest::newRow("half-width ideographic full stop") << u"0｡25"_s << 0.25;
+    QTest::newRow("ideographic full stop, then exponent") << u"－１。５Ｅ２"_s << -150.0;
+    QTest::newRow("ideographic full stop after the digits") << u"1。"_s << 1.0;
+    QTest::newRow("ideographic full stop before the digits") << u"。5"_s << 0.0;
+    QTest::newRow("two ideographic full stops") << u"1。5。5"_s << 1.5;
+    QTest::newRow("doubled ideographic full stop") << u"1。。5"_s << 1.0;
+    QTest::newRow("blank before ideographic full stop") << u"1 。5"_s << 1.0;
+    QTest::newRow("ideographic full stop after text") << u"元。5"_s << 0.0;
+    QTest::newRow("ideographic comma is no point") << u"1、5"_s << 1.0;
     QTest::newRow("just below the full-width forms") << u"\uFF00５"_s << 0.0;
     QTest::newRow("just above the full-width forms") << u"５\uFF5F5"_s << 5.0;
     QTest::newRow("NaN") << u"NaN"_s << 0.0;
@@ -277,7 +292,19 @@ void NumberFormsTest::strict_data() {
     QTest::newRow("ideographic space inside") << u"１\u3000２"_s << false << 0.0;
     QTest::newRow("full-width comma") << u"１，０００"_s << false << 0.0;
     QTest::newRow("full-width letters after") << u"２ａｂｃ"_s << false << 0.0;
-    QTest::newRow("ideographic full stop") << u"0。5"_s << false << 0.0;
+    // The full-stop key in Chinese punctuation mode: 。 or ｡ between digits is the decimal separator
+    // where that is the full stop (a decimal comma: readStrictUnder below).
+    QTest::newRow("ideographic full stop between digits") << u"0。5"_s << true << 0.5;
+    QTest::newRow("ideographic full stop, full-width digits") << u"０。５"_s << true << 0.5;
+    QTest::newRow("half-width ideographic full stop") << u"１５０｡５"_s << true << 150.5;
+    QTest::newRow("ideographic full stop, then exponent") << u"1。5e-2"_s << true << 0.015;
+    QTest::newRow("ideographic full stop, blanks around") << u"\u3000２。５ "_s << true << 2.5;
+    QTest::newRow("ideographic full stop after the digits") << u"1。"_s << false << 0.0;
+    QTest::newRow("ideographic full stop before the digits") << u"。5"_s << false << 0.0;
+    QTest::newRow("ideographic full stop alone") << u"。"_s << false << 0.0;
+    QTest::newRow("two ideographic full stops") << u"1。5。5"_s << false << 0.0;
+    QTest::newRow("ideographic full stop and a point") << u"1。5.5"_s << false << 0.0;
+    QTest::newRow("ideographic full stop in the exponent") << u"1e2。5"_s << false << 0.0;
     QTest::newRow("just below the full-width forms") << u"\uFF00２"_s << false << 0.0;
     QTest::newRow("just above the full-width forms") << u"２\uFF5F"_s << false << 0.0;
 }
@@ -287,6 +314,49 @@ void NumberFormsTest::strict() {
     QFETCH(bool, readable);
     QFETCH(double, expected);
     const std::optional<double> value = readStrict(text);
+    QCOMPARE(value.has_value(), readable);
+    if (readable)
+        COMPARE_EXACT(*value, expected);
+}
+
+void NumberFormsTest::strictUnderOtherSeparators_data() {
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("expected");
+    // The full stop itself, as the regional forms give it.
+    QTest::newRow(". 0。5") << u"."_s << u"0。5"_s << true << 0.5;
+    QTest::newRow(". 0,5") << u"."_s << u"0,5"_s << false << 0.0;
+    // Under the decimal comma the ideographic full stop is no more the separator than "." is; the
+    // full-width comma is.
+    QTest::newRow(", 0,5") << u","_s << u"0,5"_s << true << 0.5;
+    QTest::newRow(", 0，5") << u","_s << u"０，５"_s << true << 0.5;
+    QTest::newRow(", 0.5") << u","_s << u"0.5"_s << false << 0.0;
+    QTest::newRow(", 0。5") << u","_s << u"0。5"_s << false << 0.0;
+    QTest::newRow(", 0｡5") << u","_s << u"0｡5"_s << false << 0.0;
+    // A separator of more than one character (Windows lets a user set up to three) is compared whole.
+    QTest::newRow(",, 1,,25") << u",,"_s << u"1,,25"_s << true << 1.25;
+    QTest::newRow(",, 1,,25e2") << u",,"_s << u"1,,25e2"_s << true << 125.0;
+    QTest::newRow(",, ,,5") << u",,"_s << u",,5"_s << true << 0.5;
+    QTest::newRow(",, 1,25") << u",,"_s << u"1,25"_s << false << 0.0;
+    QTest::newRow(",, 1,,,25") << u",,"_s << u"1,,,25"_s << false << 0.0;
+    QTest::newRow(",, 1,") << u",,"_s << u"1,"_s << false << 0.0;
+    QTest::newRow(",, at the end") << u",,"_s << u"1,,"_s << true << 1.0;
+    QTest::newRow(",, 1.25") << u",,"_s << u"1.25"_s << false << 0.0;
+    QTest::newRow(",, 1。25") << u",,"_s << u"1。25"_s << false << 0.0;
+    QTest::newRow("<.> 2<.>5") << u"<.>"_s << u"2<.>5"_s << true << 2.5;
+    QTest::newRow("<.> 2<.5") << u"<.>"_s << u"2<.5"_s << false << 0.0;
+    QTest::newRow("<.> 2<.") << u"<.>"_s << u"2<."_s << false << 0.0;
+}
+
+void NumberFormsTest::strictUnderOtherSeparators() {
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, expected);
+    RegionalForms forms;
+    forms.decimalSeparator = separator;
+    const std::optional<double> value = StrictNumber(text, FakeRegionalSettings(forms));
     QCOMPARE(value.has_value(), readable);
     if (readable)
         COMPARE_EXACT(*value, expected);

@@ -80,6 +80,10 @@ void RebatePageTest::converts_data() {
     row("１００", "５０", "6.66666666666667");
     row("１００元", "５０元", "6.66666666666667");
     row("\u3000３００．０", "１Ｅ２", "7.5");
+    // The full-stop key in Chinese punctuation mode: 。 or ｡ between digits is the point.
+    row("１５０。５", "５０", "7.50623441396509");
+    row("150｡5", "49。5", "7.525");
+    row("１５０。", "５０", "7.5");
 }
 
 void RebatePageTest::converts() {
@@ -90,6 +94,8 @@ void RebatePageTest::converts() {
     press(ConvertButton);
     QCOMPARE(box(DiscountBox)->text(), discount);
     QVERIFY(m_fixture->platform.dialogs.shown().isEmpty());
+    // The box shows the start of the number: a long one does not fit, and its tail alone reads as another.
+    QCOMPARE(box(DiscountBox)->cursorPosition(), 0);
 }
 
 void RebatePageTest::warnsAboutAnInvalidRule_data() {

@@ -68,6 +68,13 @@ void formsTable() {
                                << u"D:\\2009-7-23 的日程表.txt"_s << u"2009-7-23 的日程表"_s
                                << u"制表时间： 2009-7-23 21:27:05"_s << u"2009-8-1 9:05:03 时创建的便纸条"_s
                                << u"2009-8-1"_s << u"0.375"_s << u"0.75"_s << u"-0.25"_s << u"0,375"_s;
+    // The day before the month, year first: the fixed forms would read the date "同步为今日日期" writes
+    // (2009-1-8 for 1 August) as 8 January, so the user's own form must be tried before them.
+    QTest::newRow("year, day, month")
+        << u"yyyy-d-M"_s << u"H:mm:ss"_s << u"H:mm"_s << u"."_s << u"C"_s << u"D:\\2009-23-7 的日程表.txt"_s
+        << u"2009-23-7 的日程表"_s << u"制表时间： 2009-23-7 21:27:05"_s
+        << u"2009-1-8 9:05:03 时创建的便纸条"_s << u"2009-1-8"_s << u"0.375"_s << u"0.75"_s << u"-0.25"_s
+        << u"0,375"_s;
     // Day first with leading zeros and "/": no file name holds "/", so the name has "-" where the
     // date has "/"; the title keeps the user's form.
     QTest::newRow("en-GB") << u"dd/MM/yyyy"_s << u"HH:mm:ss"_s << u"HH:mm"_s << u"."_s << u"C"_s

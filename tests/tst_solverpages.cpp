@@ -105,6 +105,7 @@ void SolverPagesTest::linearSolves_data() {
     row("full-width", {"１", "１", "３", "１", "－１", "１"}, "2", "1");
     row("full-width point and exponent", {"０．１", "０．２", "０．３", "４Ｅ－１", "\u3000０．５", "０．６"},
         "-1", "2");
+    row("ideographic full stops", {"０。５", "０", "１", "０", "1｡5", "3"}, "2", "2");
     // No solution: the labels keep their (empty) captions.
     row("dependent", {"1", "2", "3", "2", "4", "6"}, "", "");
     row("untouched page", {"", "", "", "", "", ""}, "", "");
@@ -175,6 +176,10 @@ void SolverPagesTest::quadraticSolves_data() {
     row("blanks around", " 1 ", " -3", "-2 ", "2", "1");
     row("full-width", "１", "－３", "－２", "2", "1");
     row("full-width point, exponent and spaces", "\u3000２\u3000", "１Ｅ０", "１．０", "0.5", "-1");
+    // The full-stop key in Chinese punctuation mode types 。 or ｡: between digits, the decimal point.
+    row("ideographic full stop", "０。５", "－１", "０", "2", "0");
+    row("half-width ideographic full stop", "1", "-2｡5", "-1", "2", "0.5");
+    row("ideographic full stop after the digits", "0。", "-1", "0", "", "");
     // Strict reading: a box that is not exactly one number makes the roots fail.
     row("2abc", "2abc", "1", "1", "", "");
     row("1,5", "1", "1,5", "1", "", "");

@@ -23,10 +23,6 @@ QString shown(const std::optional<double> &value) {
 #ifdef __SIZEOF_FLOAT128__
 using Quad = __float128;
 
-Quad quadAbs(Quad x) {
-    return x < 0 ? -x : x;
-}
-
 // The root of e·x² + f·x − z nearest to `start`, polished by Newton's method in quadruple precision
 // (113 bits), where the polynomial is evaluated directly.
 Quad polished(Quad e, Quad f, Quad z, Quad x) {

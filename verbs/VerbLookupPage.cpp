@@ -16,8 +16,9 @@ PageSpec verbLookupPage() {
             {
                 backgroundRow(u"Image8"_s, u":/pictures/tools.bmp"_s, {}),
                 labelRow(u"Label20"_s, u"动词原型："_s, Song14Bold, black, true, 480, 1560, 1575, 375, 69),
-                textBoxRow(VerbBox, {}, {}, Kai14Bold, Colours::BlackOnWhite, true, 1920, 1560, 4815, 405, 62,
-                           u"动词原型："_s),
+                captionedBy(textBoxRow(VerbBox, {}, {}, Kai14Bold, Colours::BlackOnWhite, true, 1920, 1560,
+                                       4815, 405, 62, u"动词原型："_s),
+                            u"Label20"_s),
                 buttonRow(SearchButton, u"搜索"_s, Song12, face, true, 2640, 3360, 1095, 495, 63),
                 buttonRow(ClearButton, u"清空"_s, Song12, face, true, 3840, 3360, 1095, 495, 64),
                 labelRow(u"Label18"_s, u"搜索结果："_s, Song14Bold, black, true, 3360, 6240, 1575, 375, 65),

@@ -84,4 +84,16 @@ ControlSpec textBoxRow(const QString &name, const QString &text, const QString &
                       height, tabIndex, accessibleName.isEmpty() ? tooltip : accessibleName);
 }
 
+ControlSpec captionedBy(ControlSpec box, const QString &caption) {
+    box.caption = caption;
+    return box;
+}
+
+ControlSpec resultBetween(ControlSpec box, const QString &caption, const QString &captionAfter) {
+    box.caption = caption;
+    box.captionAfter = captionAfter;
+    box.isValue = true;
+    return box;
+}
+
 } // namespace morvela

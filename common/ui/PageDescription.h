@@ -66,10 +66,12 @@ struct ControlSpec {
     QString picture;        // a picture's resource
     QString
         accessibleName; // for controls whose text does not name them; none on a picture that only decorates
-    // A label that shows a value the handlers write (a result): the label beside it whose caption names
-    // it for assistive tools ("x=" for the x of a solution); empty when its accessible name names it.
+    // The label beside a control whose caption names it for assistive tools ("x=" for the x of a solution,
+    // "返卷规则：买" for the spend box), read within the control's name and not apart; empty when its
+    // accessible name names it. For a result box, also the label after it where the row reads on ("折").
     QString caption;
-    bool isValue = false;
+    QString captionAfter;
+    bool isValue = false;    // shows a value the handlers write (a result): named with the value it shows
     bool decoration = false; // drawn only for its looks (a brace): assistive tools leave it out
 };
 
@@ -119,6 +121,11 @@ ControlSpec valueLabelRow(const QString &name, const QString &caption, const Fon
 // A label drawn only for its looks, which assistive tools leave out.
 ControlSpec decorationRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
                           bool shown, int left, int top, int width, int height, int tabIndex);
+// The row of a text box named by the label `caption` beside it (its caption read once, as the box's name).
+ControlSpec captionedBy(ControlSpec box, const QString &caption);
+// The row of a text box that shows a result, between the labels `caption` and `captionAfter`: named by
+// them and the value it shows.
+ControlSpec resultBetween(ControlSpec box, const QString &caption, const QString &captionAfter);
 // A one-line text box; its accessible name is the given one, else its tooltip.
 ControlSpec textBoxRow(const QString &name, const QString &text, const QString &tooltip, const FontSpec &font,
                        Colours colours, bool shown, int left, int top, int width, int height, int tabIndex,
