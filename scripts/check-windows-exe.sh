@@ -24,18 +24,18 @@ while read -r dll; do
     fi
 done <<<"$imports"
 
-load_config=$(perl "$here/pe-inspect.pl" load-config "$exe")
+load_config=$(perl "$here/pe-info.pl" load-config "$exe")
 if ! echo "$load_config" | grep -q 'dependent-load-flags=0x800$'; then
     echo "$exe: its load configuration does not limit the static imports to the system folder (${load_config:-none})" >&2
     bad=1
 fi
 
-embedded=$(perl "$here/pe-inspect.pl" resource "$exe" 24 1 2>/dev/null || true)
+embedded=$(perl "$here/pe-info.pl" resource "$exe" 24 1 2>/dev/null || true)
 if [ -z "$embedded" ]; then
     echo "$exe embeds no application manifest" >&2
     bad=1
 else
-    if [ -n "$manifest" ] && ! perl "$here/pe-inspect.pl" resource "$exe" 24 1 | cmp -s - "$manifest"; then
+    if [ -n "$manifest" ] && ! perl "$here/pe-info.pl" resource "$exe" 24 1 | cmp -s - "$manifest"; then
         echo "$exe: its manifest is not $manifest" >&2
         bad=1
     fi

@@ -1,16 +1,16 @@
 #!/usr/bin/perl
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads what binutils does not show of a linked PE32+ program (scripts/check-windows-exe.sh uses it):
-#   pe-inspect.pl load-config PROGRAM.exe          the load configuration: "size=0x70 dependent-load-flags=0x800"
+#   pe-info.pl load-config PROGRAM.exe          the load configuration: "size=0x70 dependent-load-flags=0x800"
 #                                                  (nothing when the data directory has no such entry)
-#   pe-inspect.pl resource PROGRAM.exe TYPE NAME   the raw bytes of the resource TYPE/NAME (numbers: 24 1 is the
+#   pe-info.pl resource PROGRAM.exe TYPE NAME   the raw bytes of the resource TYPE/NAME (numbers: 24 1 is the
 #                                                  application manifest)
 use strict;
 use warnings;
 no warnings 'portable';
 
 my ($command, $exe, @rest) = @ARGV;
-die "usage: pe-inspect.pl load-config|resource PROGRAM.exe [TYPE NAME]\n" unless defined $exe;
+die "usage: pe-info.pl load-config|resource PROGRAM.exe [TYPE NAME]\n" unless defined $exe;
 open(my $f, '<:raw', $exe) or die "$exe: $!\n";
 my $bytes = do { local $/; <$f> };
 close($f);
@@ -47,7 +47,7 @@ if ($command eq 'load-config') {
     printf "size=0x%x directory-size=0x%x dependent-load-flags=0x%x\n", $ownSize, $size, $flags;
 } elsif ($command eq 'resource') {
     my ($type, $name) = @rest;
-    die "usage: pe-inspect.pl resource PROGRAM.exe TYPE NAME\n" unless defined $name;
+    die "usage: pe-info.pl resource PROGRAM.exe TYPE NAME\n" unless defined $name;
     my ($rva) = directory(2);
     die "$exe: no resources\n" unless $rva;
     my $root = offset($rva);
@@ -70,5 +70,5 @@ if ($command eq 'load-config') {
     binmode(STDOUT);
     print substr($bytes, offset($dataRva), $dataSize);
 } else {
-    die "pe-inspect.pl: no command $command\n";
+    die "pe-info.pl: no command $command\n";
 }
