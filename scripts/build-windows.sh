@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Morvela for x86-64 Windows with MinGW-w64, statically against Qt 6.8.2, into build-windows/
-# (or $MORVELA_WINDOWS_BUILD_DIR): one morvela.exe that needs only Windows' own DLLs, and the test programs.
+# (or $MORVELA_WINDOWS_BUILD_DIR): one morvela.exe that needs only Windows' own DLLs, and the test programs. The
+# picture generator that draws the icon is built for this machine first, into build-windows/host-picturegen.
 #   scripts/build-windows.sh [TARGET...]        (no target: everything)
 # The settings are the CMake preset "windows", which finds Qt in $MORVELA_QT_MINGW_DIR; this script sets that.
 # Qt for MinGW comes from $MORVELA_QT_MINGW: the tarball qt6.8.2-mingw-w64-static.tar.xz or an unpacked tree.
@@ -79,9 +80,18 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=
     echo "$build was configured with another Qt tree: configuring it afresh with $qt"
     fresh=(--fresh)
 fi
+# The build draws the program icon with tools/picturegen, which runs on this machine: built first with the host's
+# compiler and Debian's Qt into $build/host-picturegen (its own small project), and named to the cross build in
+# MORVELA_PICTUREGEN.
+host=$build/host-picturegen
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+env -u CC -u CXX -u CXXFLAGS -u LDFLAGS -u CMAKE_TOOLCHAIN_FILE cmake -S "$root/tools/picturegen" -B "$host" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake --build "$host" --parallel "${MORVELA_JOBS:-2}"
 type=()
 [ -z "${MORVELA_BUILD_TYPE:-}" ] || type=(-DCMAKE_BUILD_TYPE="$MORVELA_BUILD_TYPE")
-configure_preset windows "$build" "${fresh[@]}" "${type[@]}"
+configure_preset windows "$build" "${fresh[@]}" "${type[@]}" -DMORVELA_PICTUREGEN="$host/morvela-picturegen"
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "${MORVELA_JOBS:-2}" "${targets[@]}"

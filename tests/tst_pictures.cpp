@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
 
@@ -85,22 +86,24 @@ private Q_SLOTS:
 
     // One design at every size, sampled where the 32 x 32 grid of the design puts its parts: the corners
     // outside the page are transparent, the band between the rings is red, the day "1" is dark ink with white
-    // page beside it. The window's sizes are in the program, the desktop's larger ones beside it.
+    // page beside it. The window's sizes are in the program, the desktop's larger ones beside it in the
+    // build.
     void iconIsOneDesignAtEverySize_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("size");
         for (int size : {16, 20, 24, 32, 40, 48, 64})
             QTest::addRow("%d px", size) << u":/icons/morvela-%1.png"_s.arg(size) << size;
-#ifdef MORVELA_ASSETS_DIR
-        for (int size : {128, 256})
-            QTest::addRow("%d px", size)
-                << QString::fromUtf8(MORVELA_ASSETS_DIR "/icons/morvela-%1.png").arg(size) << size;
+#ifdef MORVELA_ICON_DIR
+        for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
+            QTest::addRow("%d px drawn by the build", size)
+                << QString::fromUtf8(MORVELA_ICON_DIR "/morvela-%1.png").arg(size) << size;
 #endif
     }
     void iconIsOneDesignAtEverySize() {
         QFETCH(QString, path);
         QFETCH(int, size);
         const QImage icon(path);
+        QVERIFY2(!icon.isNull(), qPrintable(path + u" is missing"_s));
         QCOMPARE(icon.size(), QSize(size, size));
         QVERIFY(icon.hasAlphaChannel());
         const auto at = [&](double x, double y) {
@@ -119,36 +122,80 @@ private Q_SLOTS:
         QCOMPARE_GT(luma(right), 240.0);
     }
 
-#ifdef MORVELA_ASSETS_DIR
-    // The Windows icon holds every size Explorer and the task bar ask for, 256 px as PNG, the others as
-    // 32-bit bitmaps.
+#ifdef MORVELA_ICON_DIR
+    // The Windows icon the build drew holds every size Explorer and the task bar ask for, 256 px as PNG, the
+    // others as 32-bit bitmaps with their transparency mask; each is the same picture as the PNG of its size.
     void windowsIconHoldsEverySize() {
-        QFile file(QString::fromUtf8(MORVELA_ASSETS_DIR "/icons/morvela.ico"));
+        QFile file(QString::fromUtf8(MORVELA_ICON_DIR "/morvela.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 6);
         const auto le16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
         const auto le32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
         QCOMPARE(le16(0), quint16(0));
         QCOMPARE(le16(2), quint16(1));
         const QList<int> sizes = {16, 20, 24, 32, 40, 48, 64, 256};
         QCOMPARE(int(le16(4)), sizes.size());
+        QVERIFY(bytes.size() >= 6 + 16 * sizes.size());
         for (int i = 0; i < sizes.size(); ++i) {
+            const int size = sizes[i];
             const qsizetype entry = 6 + 16 * i;
-            QCOMPARE(int(quint8(bytes[entry])), sizes[i] % 256); // 0 stands for 256
-            QCOMPARE(int(quint8(bytes[entry + 1])), sizes[i] % 256);
+            QCOMPARE(int(quint8(bytes[entry])), size % 256); // 0 stands for 256
+            QCOMPARE(int(quint8(bytes[entry + 1])), size % 256);
             const quint32 length = le32(entry + 8), offset = le32(entry + 12);
             QVERIFY(offset + length <= quint32(bytes.size()));
             const QByteArray image = bytes.mid(offset, length);
-            if (sizes[i] == 256) {
+            const QImage png(QString::fromUtf8(MORVELA_ICON_DIR "/morvela-%1.png").arg(size));
+            QCOMPARE(png.size(), QSize(size, size));
+            if (size == 256) {
                 QVERIFY(image.startsWith("\x89PNG\r\n\x1a\n"));
-                QCOMPARE(QImage::fromData(image).size(), QSize(256, 256));
-            } else {
-                QCOMPARE(qFromLittleEndian<quint32>(image.constData()), 40u);              // BITMAPINFOHEADER
-                QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 4), sizes[i]);      // width
-                QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 8), 2 * sizes[i]);  // colour and mask
-                QCOMPARE(qFromLittleEndian<quint16>(image.constData() + 14), quint16(32)); // bits per pixel
+                const QImage decoded = QImage::fromData(image);
+                QCOMPARE(decoded.size(), QSize(256, 256));
+                QVERIFY(decoded.convertToFormat(QImage::Format_ARGB32) ==
+                        png.convertToFormat(QImage::Format_ARGB32));
+                continue;
             }
+            const auto at32 = [&](qsizetype at) {
+                return qFromLittleEndian<quint32>(image.constData() + at);
+            };
+            QCOMPARE(at32(0), 40u);                                                    // BITMAPINFOHEADER
+            QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 4), size);          // width
+            QCOMPARE(qFromLittleEndian<qint32>(image.constData() + 8), 2 * size);      // colour and mask
+            QCOMPARE(qFromLittleEndian<quint16>(image.constData() + 14), quint16(32)); // bits per pixel
+            const qsizetype maskStride = (size + 31) / 32 * 4;
+            QCOMPARE(image.size(), 40 + 4 * size * size + maskStride * size);
+            // Rows bottom-up: the colours (BGRA, i.e. little-endian ARGB), then the AND mask, set where the
+            // pixel shows what lies behind the icon.
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const qsizetype row = size - 1 - y;
+                    const QRgb colour = at32(40 + 4 * (row * size + x));
+                    const QRgb expected = png.pixel(x, y);
+                    if (colour != expected && (qAlpha(colour) != 0 || qAlpha(expected) != 0))
+                        QFAIL(qPrintable(u"%1 px differs from its PNG at %2, %3"_s.arg(size).arg(x).arg(y)));
+                    const bool masked =
+                        quint8(image[40 + 4 * size * size + row * maskStride + x / 8]) & (0x80 >> (x % 8));
+                    if (masked != (qAlpha(expected) < 128))
+                        QFAIL(qPrintable(u"%1 px: wrong mask at %2, %3"_s.arg(size).arg(x).arg(y)));
+                }
         }
+    }
+
+    // The scalable icon the build drew is well-formed SVG on the design's 32 x 32 grid.
+    void scalableIconIsSvg() {
+        QFile file(QString::fromUtf8(MORVELA_ICON_DIR "/morvela.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), u"svg"_s);
+        QCOMPARE(xml.namespaceUri(), u"http://www.w3.org/2000/svg"_s);
+        QCOMPARE(xml.attributes().value(u"viewBox"_s), u"0 0 32 32"_s);
+        int shapes = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement)
+                ++shapes;
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE_GT(shapes, 0);
     }
 #endif
 
@@ -244,30 +291,39 @@ private Q_SLOTS:
         return true;
     }
 
-    // The generator draws the same pictures on every run: a fresh run matches the committed files (the
-    // bitmaps byte for byte, the PNG icons pixel for pixel to within a rounding step), and the program
-    // carries exactly the committed pictures.
-    void generatorRedrawsTheCommittedFiles() {
+    // The generator draws the same pictures on every run: a fresh run matches the committed page pictures
+    // byte for byte, and the icons the build drew (the PNGs pixel for pixel to within a rounding step, the
+    // others byte for byte); the program carries exactly these pictures and icons.
+    void generatorRedrawsTheSameFiles() {
 #ifndef MORVELA_PICTUREGEN
-        QSKIP("the picture generator is not built");
+        QSKIP("the picture generator does not run on this machine");
 #else
         QTemporaryDir out;
         QVERIFY(out.isValid());
-        QProcess generator;
-        generator.start(QString::fromUtf8(MORVELA_PICTUREGEN), {out.path()});
-        QVERIFY(generator.waitForFinished(120000));
-        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
+        const auto run = [](const QStringList &arguments) {
+            QProcess generator;
+            generator.start(QString::fromUtf8(MORVELA_PICTUREGEN), arguments);
+            QVERIFY(generator.waitForFinished(120000));
+            QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+            QVERIFY2(generator.exitCode() == 0, generator.readAllStandardError().constData());
+        };
+        run({out.path()});
+        QVERIFY(!QTest::currentTestFailed());
+        run({u"--icons"_s, out.filePath(u"icons"_s)});
+        QVERIFY(!QTest::currentTestFailed());
 
-        const QDir committed(QString::fromUtf8(MORVELA_ASSETS_DIR));
-        for (const QString &folder : {u"pictures"_s, u"icons"_s}) {
-            const QStringList names = QDir(committed.filePath(folder)).entryList(QDir::Files, QDir::Name);
+        const QList<std::pair<QString, QDir>> folders = {
+            {u"pictures"_s, QDir(QString::fromUtf8(MORVELA_ASSETS_DIR "/pictures"))},
+            {u"icons"_s, QDir(QString::fromUtf8(MORVELA_ICON_DIR))}};
+        for (const auto &[folder, kept] : folders) {
+            const QStringList names = kept.entryList(QDir::Files, QDir::Name);
+            QVERIFY(!names.isEmpty());
             QCOMPARE(QDir(out.filePath(folder)).entryList(QDir::Files, QDir::Name), names);
             for (const QString &name : names) {
                 const QString path = folder + u'/' + name;
-                QFile drawn(out.filePath(path)), kept(committed.filePath(path));
-                QVERIFY(drawn.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
-                const QByteArray keptBytes = kept.readAll();
+                QFile drawn(out.filePath(path)), keptFile(kept.filePath(name));
+                QVERIFY(drawn.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
+                const QByteArray keptBytes = keptFile.readAll();
                 const QByteArray drawnBytes = drawn.readAll();
                 if (name.endsWith(u".png"_s)) {
                     // A PNG's compressed bytes follow the machine's zlib, and a few half-transparent edge

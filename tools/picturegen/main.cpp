@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // morvela-picturegen: draws every page picture and the window icon of Morvela.
 //
-//   morvela-picturegen <folder>
-//
-// writes <folder>/pictures/*.bmp (24-bit uncompressed bitmaps) and <folder>/icons/* (PNG, ICO, SVG).
+//   morvela-picturegen <folder>           writes <folder>/pictures/*.bmp (24-bit uncompressed bitmaps)
+//   morvela-picturegen --icons <folder>   writes the program icon into <folder>: morvela-<size>.png,
+//                                         morvela.ico and morvela.svg (the build runs this on every build)
 // The drawing is deterministic: fixed seeds, no clock, our own BMP and ICO writers, and only the two
 // CJK fonts Debian installs for Morvela (AR PL UKai CN, WenQuanYi Zen Hei), so every run writes the
 // same bytes.
@@ -715,31 +715,16 @@ QByteArray ico(const QList<QImage> &images) {
     return out;
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    // Always the offscreen platform: no display is needed, and fonts render the same everywhere.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: morvela-picturegen <folder>\n"
-                             "  writes <folder>/pictures/*.bmp and <folder>/icons/*\n");
-        return 1;
-    }
-    const QDir root(args[1]);
-    if (!root.mkpath(u"pictures"_s) || !root.mkpath(u"icons"_s)) {
-        std::fprintf(stderr, "morvela-picturegen: cannot create folders under %s\n", qPrintable(args[1]));
-        return 1;
+// The page pictures into <root>/pictures.
+bool drawPictures(const QDir &root) {
+    if (!root.mkpath(u"pictures"_s)) {
+        std::fprintf(stderr, "morvela-picturegen: cannot create %s\n",
+                     qPrintable(root.filePath(u"pictures"_s)));
+        return false;
     }
     auto picture = [&](const QString &name, const QImage &image) {
         return saveBytes(root.filePath(u"pictures/"_s + name), bmp(finish(image)));
     };
-    auto png = [&](const QString &name, const QImage &image) {
-        const QByteArray bytes = pngBytes(image);
-        return !bytes.isEmpty() && saveBytes(root.filePath(u"icons/"_s + name), bytes);
-    };
-
     const QImage note = lightSky(NoteSky);
     const QImage aboutPicture = about();
     bool ok = picture(u"welcome.bmp"_s, welcome());
@@ -751,14 +736,42 @@ int main(int argc, char *argv[]) {
     ok = picture(u"tools.bmp"_s, tools()) && ok;
     ok = picture(u"about.bmp"_s, aboutPicture) && ok;
     ok = picture(u"emblem.bmp"_s, emblem(aboutPicture)) && ok;
-    // The desktop theme's sizes, the window's (16 to 64 px: title bar and task bar at every scale), and the
-    // .ico's, which Explorer picks from in every view: all drawn from the one description.
-    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256})
-        ok = png(u"morvela-%1.png"_s.arg(size), icon(size)) && ok;
+    return ok;
+}
+
+// The program icon into <folder>. The desktop theme's sizes, the window's (16 to 64 px: title bar and task
+// bar at every scale), and the .ico's, which Explorer picks from in every view: all from the one description.
+bool drawIcons(const QDir &folder) {
+    if (!folder.mkpath(u"."_s)) {
+        std::fprintf(stderr, "morvela-picturegen: cannot create %s\n", qPrintable(folder.path()));
+        return false;
+    }
+    bool ok = true;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
+        const QByteArray bytes = pngBytes(icon(size));
+        ok = !bytes.isEmpty() && saveBytes(folder.filePath(u"morvela-%1.png"_s.arg(size)), bytes) && ok;
+    }
     QList<QImage> icoImages;
     for (int size : {16, 20, 24, 32, 40, 48, 64, 256})
         icoImages.append(icon(size));
-    ok = saveBytes(root.filePath(u"icons/morvela.ico"_s), ico(icoImages)) && ok;
-    ok = saveBytes(root.filePath(u"icons/morvela.svg"_s), svg()) && ok;
-    return ok ? 0 : 1;
+    ok = saveBytes(folder.filePath(u"morvela.ico"_s), ico(icoImages)) && ok;
+    ok = saveBytes(folder.filePath(u"morvela.svg"_s), svg()) && ok;
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // Always the offscreen platform: no display is needed, and fonts render the same everywhere.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && !args[1].startsWith(u'-'))
+        return drawPictures(QDir(args[1])) ? 0 : 1;
+    if (args.size() == 3 && args[1] == u"--icons"_s)
+        return drawIcons(QDir(args[2])) ? 0 : 1;
+    std::fprintf(stderr,
+                 "usage: morvela-picturegen <folder>          writes <folder>/pictures/*.bmp\n"
+                 "       morvela-picturegen --icons <folder>  writes the program icon into <folder>\n");
+    return 1;
 }
