@@ -17,7 +17,7 @@
 
 int main(int argc, char *argv[]) {
     morvela::restrictLibrarySearch();
-    morvela::IgnoreFileSizeSignal();
+    morvela::ignoreFileSizeSignal();
     const morvela::RunningMark running;
     QApplication app(argc, argv);
     morvela::applyApplicationIdentity();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DiskDrive.h"
 #include "platform/FileSystem.h"
-#include "platform/ReplaceRetry.h"
 
-#include <cstdint>
+#include <memory>
 
 namespace morvela {
 
@@ -13,23 +13,19 @@ namespace morvela {
 // when an export first needs it.
 class DiskFileSystem final : public FileSystem {
 public:
-    // `retry` governs the last step of a file on Windows (see ReplaceRetry); tests hand in their own waits.
-    explicit DiskFileSystem(ReplaceRetry retry = ReplaceRetry::standard()) : m_retry(std::move(retry)) {}
+    // `drive` writes the files: this system's own, or one a test of this system sets up with its own waits.
+    explicit DiskFileSystem(std::unique_ptr<DiskDrive> drive = DiskDrive::system())
+        : m_drive(std::move(drive)) {}
 
     std::unique_ptr<OutputFile> create(const QString &logicalPath, FileError *error) override;
 
     // The folder that stands for "D:\" on this machine.
-    static QString outputFolder();
+    static QString outputFolder() { return DiskDrive::systemFolder(); }
     // The real path of a logical "D:\name" path, or an empty text when it is not one.
     static QString nativePath(const QString &logicalPath);
-    // What errno, as a failed open, write or close leaves it, says about the failure.
-    static FileFailure failureFromErrno(int code);
-    // What a Windows system error code (GetLastError) left by a failed create, write, flush, close or
-    // rename says about the failure. Defined everywhere: the codes are plain numbers.
-    static FileFailure failureFromWindowsError(std::uint32_t code);
 
 private:
-    [[maybe_unused]] ReplaceRetry m_retry; // used where the rename can meet a passing lock (Windows)
+    std::unique_ptr<DiskDrive> m_drive;
 };
 
 } // namespace morvela

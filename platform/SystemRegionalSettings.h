@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The regional settings main() wires: the user's own on Windows, the reference forms elsewhere.
+#include "platform/RegionalSettings.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-#include "platform/WindowsRegionalSettings.h"
-#else
-#include "platform/ReferenceRegionalSettings.h"
-#endif
+#include <memory>
 
 namespace morvela {
 
-#ifdef Q_OS_WIN
-using SystemRegionalSettings = WindowsRegionalSettings;
-#else
-using SystemRegionalSettings = ReferenceRegionalSettings;
-#endif
+// The regional settings main() wires: the user's own on Windows (WindowsRegionalSettings, platform/win/),
+// the reference forms elsewhere (ReferenceRegionalSettings). The build compiles the constructor of this
+// system only (platform/win/ or platform/posix/), which makes the one it stands for.
+class SystemRegionalSettings final : public RegionalSettings {
+public:
+    SystemRegionalSettings();
+
+    QString shortDate(const QDate &date) const override { return m_system->shortDate(date); }
+    QString longTime(const QTime &time) const override { return m_system->longTime(time); }
+    QString shortTime(const QTime &time) const override { return m_system->shortTime(time); }
+    std::optional<ShortDateReading> shortDateReading() const override { return m_system->shortDateReading(); }
+    QString decimalSeparator() const override { return m_system->decimalSeparator(); }
+    std::optional<QByteArray> ansiBytes(QStringView text) const override { return m_system->ansiBytes(text); }
+
+private:
+    std::unique_ptr<const RegionalSettings> m_system;
+};
 
 } // namespace morvela

@@ -3,6 +3,7 @@
 #include "common/TextFileWriter.h"
 #include "platform/DiskFileSystem.h"
 #include "platform/ProcessSignals.h"
+#include "platform/ReplaceRetry.h"
 #include "platform/fakes/FakeDialogs.h"
 #include "support/TestHelpers.h"
 
@@ -10,6 +11,12 @@
 
 #include <cerrno>
 #include <functional>
+
+#ifdef Q_OS_WIN
+#include "platform/win/WindowsDiskDrive.h"
+#else
+#include "platform/posix/PosixDiskDrive.h"
+#endif
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -333,7 +340,7 @@ void DiskFileSystemTest::writeRefusedAtCloseKeepsEarlierFile() {
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
     small.rlim_cur = 16;
-    IgnoreFileSizeSignal();
+    ignoreFileSizeSignal();
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
@@ -379,7 +386,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
 
     const ChildRun run = inChild([&] {
         if (ignored)
-            IgnoreFileSizeSignal();
+            ignoreFileSizeSignal();
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 16;
@@ -428,9 +435,13 @@ void DiskFileSystemTest::errnoMeansReason_data() {
 }
 
 void DiskFileSystemTest::errnoMeansReason() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' writes leave a system error code, not errno");
+#else
     QFETCH(int, code);
     QFETCH(FileFailure, kind);
-    QCOMPARE(DiskFileSystem::failureFromErrno(code), kind);
+    QCOMPARE(PosixDiskDrive::failureFromErrno(code), kind);
+#endif
 }
 
 // What each Windows system error code (winerror.h, by number) left by a failed step means.
@@ -461,9 +472,13 @@ void DiskFileSystemTest::windowsErrorMeansReason_data() {
 }
 
 void DiskFileSystemTest::windowsErrorMeansReason() {
+#ifdef Q_OS_WIN
     QFETCH(quint32, code);
     QFETCH(FileFailure, kind);
-    QCOMPARE(DiskFileSystem::failureFromWindowsError(code), kind);
+    QCOMPARE(WindowsDiskDrive::failureFromWindowsError(code), kind);
+#else
+    QSKIP("Windows' own error codes");
+#endif
 }
 
 // A lock is waited out; any other failure, even after a lock, ends the tries at once.

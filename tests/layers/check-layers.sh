@@ -53,7 +53,9 @@ rule "the logic includes no page, no handlers and nothing of common/ui/" \
     '#include "(common/ui/|[a-z]+/[A-Za-z]*(Page|Handlers)\.h")' "${logic[@]}"
 rule "the logic includes no Qt Widgets, Gui or Network header" \
     "#include <((QtGui|QtWidgets|QtNetwork)/)?($gui_headers)>" "${logic[@]}"
-rule "no operating-system test outside platform/" \
-    '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32)' app common "${features[@]}"
+# What differs between systems is in platform/win/ or platform/posix/, the folder CMake picks for the system.
+os_test='^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif).*(Q_OS_|_WIN32|__linux|__unix|__APPLE__|SIGXFSZ|EDQUOT)'
+rule "no operating-system test outside platform/win/ and platform/posix/" "$os_test" \
+    --exclude-dir=win --exclude-dir=posix app common "${features[@]}" platform
 
 exit $status

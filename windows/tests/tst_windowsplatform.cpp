@@ -12,8 +12,9 @@
 #include "platform/RunningMark.h"
 #include "platform/Services.h"
 #include "platform/SystemShell.h"
-#include "platform/WindowsRegionalSettings.h"
 #include "platform/fakes/FakePlatform.h"
+#include "platform/win/WindowsDiskDrive.h"
+#include "platform/win/WindowsRegionalSettings.h"
 #include "schedule/ScheduleExport.h"
 #include "support/TestHelpers.h"
 #include "support/WindowFixture.h"
@@ -415,7 +416,7 @@ void WindowsPlatformTest::refusedWritesNameTheirReason() {
         qScopeGuard([] { SetFileAttributesW(L"D:\\本机IP地址及计算机名.txt", FILE_ATTRIBUTE_NORMAL); });
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
-    DiskFileSystem files(ReplaceRetry::none());
+    DiskFileSystem files(std::make_unique<WindowsDiskDrive>(ReplaceRetry::none()));
     QCOMPARE(exportLines(dialogs, files, u"D:\\本机IP地址及计算机名.txt"_s, {u"x"_s}), ExportResult::Failed);
     QCOMPARE(dialogs.messages().value(0), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
                                           "没有写入该文件的权限，或D盘是只读的。"_s);
@@ -441,11 +442,12 @@ void WindowsPlatformTest::fileHeldForAMomentIsPlacedAfterAWait() {
     const QString name = u"本机IP地址及计算机名.txt"_s;
     QDir drive(u"D:/"_s);
     int waits = 0;
-    DiskFileSystem files({ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds) {
-                              // The hold ends during the second wait.
-                              if (++waits == 2)
-                                  drive.rmdir(name);
-                          }});
+    DiskFileSystem files(std::make_unique<WindowsDiskDrive>(
+        ReplaceRetry{ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds) {
+                         // The hold ends during the second wait.
+                         if (++waits == 2)
+                             drive.rmdir(name);
+                     }}));
     FileError error;
     auto file = files.create(logical, &error);
     QVERIFY(file);
@@ -465,8 +467,8 @@ void WindowsPlatformTest::fileHeldTooLongFails() {
     const QString name = u"本机IP地址及计算机名.txt"_s;
     QDir drive(u"D:/"_s);
     std::chrono::milliseconds waited{0};
-    DiskFileSystem files(
-        {ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds w) { waited += w; }});
+    DiskFileSystem files(std::make_unique<WindowsDiskDrive>(
+        ReplaceRetry{ReplaceRetry::standard().pauses, [&](std::chrono::milliseconds w) { waited += w; }}));
     FileError error;
     auto file = files.create(logical, &error);
     QVERIFY(file);

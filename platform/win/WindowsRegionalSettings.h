@@ -7,7 +7,7 @@ namespace morvela {
 
 // The user's regional forms as Windows keeps them (Qt's system locale reads them afresh), the decimal
 // separator as it was when first asked for, and the system's ANSI code page (GetACP) through Windows' own
-// conversion. Windows only.
+// conversion.
 class WindowsRegionalSettings final : public RegionalSettings {
 public:
     QString shortDate(const QDate &date) const override;

@@ -5,10 +5,8 @@
 
 namespace morvela {
 
-void IgnoreFileSizeSignal() {
-#ifdef SIGXFSZ
+void ignoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 } // namespace morvela

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/WindowsRegionalSettings.h"
+#include "platform/win/WindowsRegionalSettings.h"
 
-#ifdef Q_OS_WIN
+#include "platform/SystemRegionalSettings.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -9,6 +9,9 @@
 #include <windows.h>
 
 namespace morvela {
+
+// On Windows the user's own forms and code page.
+SystemRegionalSettings::SystemRegionalSettings() : m_system(std::make_unique<WindowsRegionalSettings>()) {}
 
 QString WindowsRegionalSettings::shortDate(const QDate &date) const {
     return QLocale::system().toString(date, QLocale::ShortFormat);
@@ -55,5 +58,3 @@ std::optional<QByteArray> WindowsRegionalSettings::ansiBytes(QStringView text) c
 }
 
 } // namespace morvela
-
-#endif

@@ -3,19 +3,15 @@
 
 #include <QCoreApplication>
 
-#ifdef Q_OS_WIN
 #include <windows.h>
-#endif
 
 namespace morvela {
 
 void restrictLibrarySearch() {
-#ifdef Q_OS_WIN
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // Set before the application object exists, this list replaces Qt's own (the program's folder, the plugin
     // folder that a qt.conf could name, QT_PLUGIN_PATH).
     QCoreApplication::setLibraryPaths({});
-#endif
 }
 
 } // namespace morvela

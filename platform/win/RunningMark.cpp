@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RunningMark.h"
 
-#ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
-#endif
 
 namespace morvela {
 
-#ifdef _WIN32
 // Not owned: its existence is the mark, nobody waits on it. When it cannot be made (a name taken by an object
 // of another kind), Morvela runs all the same, unmarked.
 RunningMark::RunningMark() : m_handle(CreateMutexW(nullptr, FALSE, RunningMarkName)) {}
@@ -19,9 +16,5 @@ RunningMark::~RunningMark() {
     if (m_handle != nullptr)
         CloseHandle(m_handle);
 }
-#else
-RunningMark::RunningMark() = default;
-RunningMark::~RunningMark() = default;
-#endif
 
 } // namespace morvela
