@@ -43,7 +43,9 @@ style_of() {
 missing=0
 cd "$root"
 while IFS= read -r -d '' f; do
-    [ -f "$f" ] && [ ! -L "$f" ] || continue
+    if [ ! -f "$f" ] || [ -L "$f" ]; then
+        continue
+    fi
     style=$(style_of "$f")
     case "$style" in
     '//') line="// $spdx" at=1 ;;

@@ -20,6 +20,7 @@
 set -euo pipefail
 out=$(mkdir -p "${1:?output folder}" && cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 if [ -n "${2:-}" ]; then
     work=$(mkdir -p "$2" && cd "$2" && pwd)

@@ -19,6 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
 cache=${MORVELA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvela}
 qt_name=qt6.8.2-mingw-w64
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
 

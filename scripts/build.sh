@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_BUILD_DIR:-$root/build}
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
 type=()

@@ -17,13 +17,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_BUILD_DIR:-$root/build}
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 
-say() { printf '== %s\n' "$*"; }
-fail() {
-    printf 'FAILED: %s\n' "$*" >&2
-    exit 1
-}
 installed_packages() { dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture}\n' | sed -n 's/^installed //p' | sort; }
 
 "$root/scripts/install-deps.sh" xvfb xdotool openbox
@@ -75,10 +71,15 @@ cleanup() {
         diff "$work/packages-before" "$work/packages-after" >&2
     fi
     rm -rf "$work"
-    [ $rc -eq 0 ] && say "PASSED" || echo "check-package: FAILED" >&2
-    return $rc
+    if [ "$rc" -eq 0 ]; then
+        say "PASSED"
+    else
+        echo "check-package: FAILED" >&2
+    fi
+    return "$rc"
 }
 # Registered first, so it runs last, once the window manager and the X server have stopped.
+# shellcheck disable=SC2016 # the status is the one at exit: expanded then, not now
 at_exit 'cleanup "$morvela_exit_status"'
 
 say "installing $deb from $work/apt"
@@ -126,9 +127,17 @@ run_env=(env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$work/runtime" DIS
 hide=("$root")
 case "$build" in "$root"/*) ;; *) hide+=("$build") ;; esac
 if [ "$(id -u)" -eq 0 ] && unshare --mount --propagation private true 2>/dev/null; then
-    (cd "$home" && HIDE="${hide[*]}" exec unshare --mount --propagation private sh -c '
-        for d in $HIDE; do mount -t tmpfs -o size=1m,mode=755 morvela-check-hidden "$d" || exit 70; done
-        exec "$@"' sh "${run_env[@]}" sh -c "exec $exec_line") >"$work/morvela.log" 2>&1 &
+    # The inner shell takes the number of folders to hide, the folders, then the command.
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    (cd "$home" && exec unshare --mount --propagation private sh -c '
+        n=$1
+        shift
+        while [ "$n" -gt 0 ]; do
+            mount -t tmpfs -o size=1m,mode=755 morvela-check-hidden "$1" || exit 70
+            shift
+            n=$((n - 1))
+        done
+        exec "$@"' sh "${#hide[@]}" "${hide[@]}" "${run_env[@]}" sh -c "exec $exec_line") >"$work/morvela.log" 2>&1 &
     app_pid=$!
     say "the source and build trees are hidden from the program"
 else

@@ -22,6 +22,7 @@ else
     work=$(mktemp -d "${TMPDIR:-/tmp}/morvela-reproducible.XXXXXX")
     keep=no
 fi
+# shellcheck disable=SC2317 # called by the EXIT trap
 cleanup() { [ "$keep" = yes ] || rm -rf "$work"; }
 trap cleanup EXIT
 "$root/scripts/install-deps.sh" --windows

@@ -18,7 +18,7 @@ known='^(advapi32|clbcatq|combase|comdlg32|coml2|difxapi|gdi32|gdiplus|imagehlp|
 bad=0
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
 while read -r dll; do
-    if ! echo "$dll" | tr 'A-Z' 'a-z' | grep -Eq "$known"; then
+    if [[ ! ${dll,,} =~ $known ]]; then
         echo "$exe imports $dll, which is no KnownDLL: Windows would look for it beside the program first" >&2
         bad=1
     fi
@@ -50,7 +50,7 @@ fi
 
 size=$(stat -c %s "$exe")
 limit=$((185 * 1024 * 1024 / 10))
-echo "$(basename "$exe"): $size bytes ($(awk "BEGIN{printf \"%.2f\", $size/1048576}") MB), $load_config, imports: $(echo $imports)"
+echo "$(basename "$exe"): $size bytes ($(awk "BEGIN{printf \"%.2f\", $size/1048576}") MB), $load_config, imports: ${imports//$'\n'/ }"
 if [ "$size" -gt "$limit" ]; then
     echo "$exe is larger than 18.5 MB" >&2
     bad=1

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 build=${MORVELA_FUZZ_DIR:-$root/build-fuzz}
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 # A build folder configured from fuzz/ alone, as the fuzz build once was, is configured afresh (its corpus and
 # crashes stay).
@@ -22,7 +23,9 @@ cmake --build "$build" --parallel "$(nproc)"
 mkdir -p "$build/crashes"
 status=0
 for target in "$build"/fuzz/fuzz_*; do
-    [ -f "$target" ] && [ -x "$target" ] || continue
+    if [ ! -f "$target" ] || [ ! -x "$target" ]; then
+        continue
+    fi
     name=$(basename "$target")
     case "$name" in
         fuzz_ansiline) seeds=ansiline ;;

@@ -21,6 +21,8 @@ packages=(
     dpkg-dev
     file
     man-db
+    shellcheck   # scripts/lint.sh
+    clang-format # scripts/lint.sh: Debian 12's clang-format 14 is the one the sources are formatted with
 )
 # "--windows" adds what the Windows build and its tests under Wine need (scripts/test-windows.sh), and the
 # zh_CN.UTF-8 locale they run in; callers may also pass more package names.

@@ -6,6 +6,16 @@
 
 morvela_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# say MESSAGE...: a step of a check, on the standard output ("== MESSAGE").
+say() { printf '== %s\n' "$*"; }
+
+# fail MESSAGE...: a check failed: says so on the error output ("FAILED: MESSAGE") and ends the script with
+# status 1 (clean-up registered with at_exit runs).
+fail() {
+    printf 'FAILED: %s\n' "$*" >&2
+    exit 1
+}
+
 # The one time a release carries is the last commit's (cmake/Reproducible.cmake): resource and package times.
 # Exports SOURCE_DATE_EPOCH from the commit of the tree at $1 unless it is set already; outside a git checkout
 # it stays unset.

@@ -23,6 +23,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 export_source_date_epoch "$root"
 "$root/scripts/install-deps.sh" --windows xdotool
@@ -45,7 +46,6 @@ cpack -G NSIS -B "$trial" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_N
     -D "CPACK_INSTALLED_DIRECTORIES=$trial/extra;." >"$trial/cpack.log" || { cat "$trial/cpack.log"; exit 1; }
 old_installer=$trial/Morvela-0.9.0-win64.exe
 
-fail() { echo "package check: $*" >&2; exit 1; }
 # NSIS's stub shows its own texts before any language is loaded: none of them is left in English
 # (windows/installer-stub.pl).
 for text in 'unpacking data' 'verifying installer' 'Error launching installer' 'integrity check has failed' \
@@ -64,7 +64,10 @@ start_xvfb 1280x1024x24
 wine_prefix_ready x11
 
 # Licence texts with CR LF line ends and no bare LF (Notepad on older Windows shows one line otherwise).
-crlf_only() { [ -s "$1" ] && ! tr -d '\r' <"$1" | cmp -s - "$1" && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]; }
+# The file ends with CR LF, and every line ended by LF has its CR.
+crlf_only() {
+    [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' \n')" = 0d0a ] && [ "$(grep -c $'\r$' "$1")" = "$(wc -l <"$1")" ]
+}
 unzip -q -o "$zip" -d "$trial/zip"
 for f in LICENSE.txt THIRD-PARTY-NOTICES.txt licenses/Qt/GPL-3.0.txt licenses/Qt/LGPL-3.0.txt licenses/Qt/Qt.txt; do
     crlf_only "$(ls -d "$trial"/zip/*/)$f" || fail "$f in the zip does not have CR LF line ends"
@@ -161,7 +164,7 @@ check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION [FILES]
     local size kib
     size=$(reg_value "$hive" EstimatedSize)
     kib=$(find "$dir" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
-    [ -n "$size" ] && [ $((size)) -ge $((kib - 8)) ] && [ $((size)) -le $((kib + 8)) ] ||
+    { [ -n "$size" ] && [ $((size)) -ge $((kib - 8)) ] && [ $((size)) -le $((kib + 8)) ]; } ||
         fail "EstimatedSize is $size, the folder holds $kib KiB"
     # One entry named Morvela in all.
     [ "$( (wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:64 2>/dev/null
@@ -277,14 +280,14 @@ too_long=$(long_folder $((longest_dir + 1)))
 windows_installer=$(winepath -w "$installer" | tr -d '\r')
 code=$(run_line_code "\"$windows_installer\" /S /D=$too_long")
 [ "$code" = 2 ] || fail "a folder of $((longest_dir + 1)) characters: the installer ended with exit code $code"
-[ ! -e "$(unix_path "${too_long%\\*}")" ] && ! has_key HKCU || fail "a folder of $((longest_dir + 1)) characters was not refused"
+{ [ ! -e "$(unix_path "${too_long%\\*}")" ] && ! has_key HKCU; } || fail "a folder of $((longest_dir + 1)) characters was not refused"
 code=$(run_line_code "\"$windows_installer\" /S /D=$long")
 [ "$code" = 0 ] || fail "a folder of $longest_dir characters: the installer ended with exit code $code"
 check_installed HKCU "$(unix_path "$long")" "$user_menu" 1.0.0
 start_installed "$long"
 close_programs
 code=$(run_line_code "$(reg_value HKCU QuietUninstallString)")
-[ "$code" = 0 ] && [ ! -e "$(unix_path "${long%\\*}")" ] || fail "could not uninstall from the folder of $longest_dir characters"
+{ [ "$code" = 0 ] && [ ! -e "$(unix_path "${long%\\*}")" ]; } || fail "could not uninstall from the folder of $longest_dir characters"
 echo "the longest folder, $longest_dir characters: installed, the program starts, uninstalled; one more is refused"
 
 # For everyone: 0.9.0, then 1.0.0 over it, then uninstalled.

@@ -4,6 +4,7 @@
 # 936), headless. MORVELA_QT_MINGW names the Qt for MinGW (see scripts/build-windows.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 build=${MORVELA_WINDOWS_BUILD_DIR:-$root/build-windows}
 export MORVELA_WINDOWS_BUILD_DIR=$build

@@ -8,6 +8,7 @@
 # sit in the window centred on a 1280x1024 screen.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 out=$(mkdir -p "${1:?output folder}" && cd "$1" && pwd)
 exe=$(cd "$(dirname "${2:-$root/build-windows/app/morvela.exe}")" && pwd)/$(basename "${2:-morvela.exe}")

@@ -15,8 +15,7 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 program=$1
 shift
-: "${WINEPREFIX:?set by scripts/test-windows.sh}"
-wine_environment
+wine_environment "${WINEPREFIX:?set by scripts/test-windows.sh}"
 
 drive=$(mktemp -d "${TMPDIR:-/tmp}/morvela-drive-d.XXXXXX")
 mkdir "$drive/D"
@@ -40,6 +39,7 @@ export MORVELA_WINE_FONTDIR="Z:$fonts"
 
 key='HKCU\Control Panel\International'
 declare -A previous=()
+# shellcheck disable=SC2317 # called at exit (at_exit)
 restore() {
     for name in "${!previous[@]}"; do
         wine reg add "$key" /v "$name" /t REG_SZ /d "${previous[$name]}" /f >/dev/null 2>&1 || true

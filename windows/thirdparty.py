@@ -604,28 +604,36 @@ class Collector:
                 c.licence_documents.append(key)
         self.add(c)
 
+    def debian13_component(self, spdxid, name, source, package, version, copyright_path, files):
+        """A part taken unchanged from Debian 13's architecture-independent package PACKAGE (of the source package
+        SOURCE) at VERSION: the FILES named in its DEP-5 copyright file at COPYRIGHT_PATH give its copyright lines
+        and notices."""
+        dep5 = Dep5(copyright_path)
+        stanzas = dep5.stanzas_for(files)
+        c = Component(spdxid, name, upstream_version(version))
+        c.supplier = "Organization: Debian"
+        c.download = f"https://snapshot.debian.org/package/{source}/{urllib.parse.quote(version)}/"
+        c.refs = [("PACKAGE-MANAGER", "purl",
+                   f"pkg:deb/debian/{package}@{urllib.parse.quote(version)}?arch=all&distro=debian-13")]
+        c.copyright = "\n".join(line.strip() for s in stanzas for line in s["fields"].get("Copyright", [])
+                                if line.strip())
+        self.dep5_notices(c, dep5, stanzas, package)
+        return c
+
     # -- The UI Automation headers compiled into Qt's windows platform plugin -----------------------------------
     def uia_headers(self, windows_plugin):
         path = os.path.join(self.tree, "licenses", "debian-copyright-mingw-w64-common")
         if not os.path.exists(path):
             return
         version = self.args.mingw_headers_version
-        dep5 = Dep5(path)
         headers = [f"mingw-w64-headers/include/{h}.h" for h in
                    ("uiautomation", "uiautomationcore", "uiautomationclient", "uiautomationcoreapi")]
-        stanzas = dep5.stanzas_for(headers)
-        c = Component("SPDXRef-Package-MinGW-w64-UI-Automation-headers", "MinGW-w64 UI Automation headers",
-                      upstream_version(version))
-        c.supplier = "Organization: Debian"
-        c.download = f"https://snapshot.debian.org/package/mingw-w64/{urllib.parse.quote(version)}/"
-        c.refs = [("PACKAGE-MANAGER", "purl",
-                   f"pkg:deb/debian/mingw-w64-common@{urllib.parse.quote(version)}?arch=all&distro=debian-13")]
+        c = self.debian13_component("SPDXRef-Package-MinGW-w64-UI-Automation-headers",
+                                    "MinGW-w64 UI Automation headers", "mingw-w64", "mingw-w64-common", version,
+                                    path, headers)
         c.comment = ("The declarations of " + ", ".join(os.path.basename(h) for h in headers) + " from Debian 13's "
                      f"mingw-w64-common {version}, compiled into Qt's windows platform plugin (MinGW-w64 10 lacks "
                      "them).")
-        c.copyright = "\n".join(line.strip() for s in stanzas for line in s["fields"].get("Copyright", [])
-                                if line.strip())
-        self.dep5_notices(c, dep5, stanzas, "mingw-w64-common")
         self.add(c)
         self.relate(windows_plugin, "CONTAINS", c.spdxid)
 
@@ -636,22 +644,14 @@ class Collector:
             raise Failure(f"{path}: the program's Qt translation is not the Qt tree's")
         copyright_path = os.path.join(self.tree, "licenses", "debian-copyright-qt6-translations-l10n")
         version = self.args.qt_translations_version
-        dep5 = Dep5(copyright_path)
-        stanzas = dep5.stanzas_for(["translations/" + os.path.basename(path)])
-        c = Component("SPDXRef-Package-qt6-translations-l10n", "Qt translations (qtbase_zh_CN.qm)",
-                      upstream_version(version))
-        c.supplier = "Organization: Debian"
-        c.download = f"https://snapshot.debian.org/package/qt6-translations/{urllib.parse.quote(version)}/"
-        c.refs = [("PACKAGE-MANAGER", "purl",
-                   f"pkg:deb/debian/qt6-translations-l10n@{urllib.parse.quote(version)}?arch=all&distro=debian-13")]
+        c = self.debian13_component("SPDXRef-Package-qt6-translations-l10n", "Qt translations (qtbase_zh_CN.qm)",
+                                    "qt6-translations", "qt6-translations-l10n", version, copyright_path,
+                                    ["translations/" + os.path.basename(path)])
         with open(path, "rb") as f:
             digest = hashlib.sha256(f.read()).hexdigest()
         c.comment = (f"Qt's Simplified Chinese translation {os.path.basename(path)} (SHA-256 {digest}), unchanged "
                      f"from Debian 13's qt6-translations-l10n {version}, built into the program as a resource.")
         c.purpose = "FILE"
-        c.copyright = "\n".join(line.strip() for s in stanzas for line in s["fields"].get("Copyright", [])
-                                if line.strip())
-        self.dep5_notices(c, dep5, stanzas, "qt6-translations-l10n")
         self.add(c)
         self.relate(morvela.spdxid, "CONTAINS", c.spdxid)
 

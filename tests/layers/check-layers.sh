@@ -14,12 +14,13 @@ status=0
 # rule MESSAGE REGEX [FOLDER | FILE | GREP OPTION]...: no line of the C++ sources searched matches REGEX (an
 # extended regular expression). Folders are searched with their subfolders.
 rule() {
-    local message=$1 regex=$2 found code=0
+    local message=$1 regex=$2 found lines code=0
     shift 2
     found=$(grep -rnE --include='*.h' --include='*.cpp' "$@" -e "$regex") || code=$?
     if [ "$code" -eq 0 ]; then
         echo "Layer rule broken: $message" >&2
-        sed 's/^/  /' <<<"$found" >&2
+        mapfile -t lines <<<"$found"
+        printf '  %s\n' "${lines[@]}" >&2
         status=1
     elif [ "$code" -ne 1 ]; then
         echo "Cannot check the rule \"$message\" in: $*" >&2
@@ -33,9 +34,12 @@ join() {
 }
 
 # The headers of Qt's GUI and network modules, which the logic may not include (its library links Qt Core only).
-[ -d "$qt/QtCore" ] && [ -d "$qt/QtWidgets" ] || { echo "No Qt headers in $qt" >&2; exit 2; }
-gui_headers=$(cd "$qt" && ls QtGui QtWidgets QtNetwork | grep -E '^(Q[A-Za-z0-9]+|q[a-z0-9_]+\.h)$' |
-              sed 's/\./\\./' | sort -u | paste -sd'|')
+if [ ! -d "$qt/QtCore" ] || [ ! -d "$qt/QtWidgets" ]; then
+    echo "No Qt headers in $qt" >&2
+    exit 2
+fi
+gui_headers=$(printf '%s\n' "$qt"/QtGui/* "$qt"/QtWidgets/* "$qt"/QtNetwork/* | sed 's#.*/##' |
+              grep -E '^(Q[A-Za-z0-9]+|q[a-z0-9_]+\.h)$' | sed 's/\./\\./' | sort -u | paste -sd'|')
 # The logic: common/ but common/ui/, and each feature folder but its pages and handlers.
 logic=(--exclude='*Page.*' --exclude='*Handlers.*' --exclude-dir=ui common "${features[@]}")
 
