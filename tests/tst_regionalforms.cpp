@@ -6,7 +6,6 @@
 #include "common/TextFileWriter.h"
 #include "dates/DateQueryPage.h"
 #include "note/StickyNotePage.h"
-#include "platform/CodecEncoding.h"
 #include "platform/fakes/FakeRegionalSettings.h"
 #include "schedule/SchedulePage.h"
 #include "solvers/QuadraticPage.h"
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace morvela;
@@ -238,7 +238,7 @@ void RegionalFormsTest::codePageOfTheForms() {
     QFETCH(QByteArray, codePage);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    if (!CodecEncoding(codePage).isAvailable())
+    if (!QStringEncoder(codePage.constData()).isValid())
         QSKIP("Qt here knows no code page by that name (built without ICU)");
     RegionalForms forms = formsOf(u"yyyy-M-d"_s, u"H:mm:ss"_s, u"H:mm"_s, u"."_s, u"C"_s);
     forms.codePage = codePage;
