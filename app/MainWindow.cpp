@@ -208,10 +208,10 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     QList<int> widths;
     for (int twips : bar.panelWidths)
         widths.append(pixels(twips));
-    m_statusBar = new StatusBar(services.clock, services.regional, widths,
-                                pixelRect(bar.left, bar.top, bar.width, bar.height), this);
-    m_statusBar->setObjectName(bar.name);
-    m_statusBar->raise();
+    auto *statusBar = new StatusBar(services.clock, services.regional, widths,
+                                    pixelRect(bar.left, bar.top, bar.width, bar.height), this);
+    statusBar->setObjectName(bar.name);
+    statusBar->raise();
 
     chainTabOrder();
 
@@ -293,21 +293,6 @@ void MainWindow::buildPending(qsizetype index) {
     const PendingPage page = m_pending.takeAt(index);
     page.page->removeEventFilter(this);
     buildPage(*page.entry, page.page);
-}
-
-void MainWindow::buildAllPages() {
-    // Building a page can add the pages of a tab control that lies on it, so go on until none is left.
-    while (!m_pending.isEmpty())
-        buildPending(0);
-    chainTabOrder();
-}
-
-bool MainWindow::isPageBuilt(const QString &pageName) const {
-    const QWidget *page = findChild<QWidget *>(pageName);
-    if (!page)
-        return false;
-    return std::none_of(m_pending.cbegin(), m_pending.cend(),
-                        [page](const PendingPage &pending) { return pending.page == page; });
 }
 
 // A control that had the keyboard focus is hiding itself (a handler hides the button that was pressed,

@@ -8,7 +8,6 @@ namespace morvela {
 
 struct Services;
 class PictureStore;
-class StatusBar;
 class TabControl;
 struct TabControlSpec;
 struct PageSpec;
@@ -22,14 +21,6 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(Services &services, QWidget *parent = nullptr);
-
-    // Builds every page that is not built yet (tests and tools that reach into pages not shown).
-    void buildAllPages();
-    // Whether the page (by object name: SchedulePage, LinearSystemPage, ...) has its controls yet.
-    bool isPageBuilt(const QString &pageName) const;
-
-    StatusBar *statusBar() const { return m_statusBar; }
-    PictureStore &pictures() const { return *m_pictures; }
 
 private:
     struct Focusable {
@@ -55,7 +46,6 @@ private:
     QList<Focusable> m_order;
     QList<PendingPage> m_pending; // pages not built yet, in the order of the tables
     PictureStore *m_pictures = nullptr;
-    StatusBar *m_statusBar = nullptr;
     bool m_placed = false; // placed again with its frame at the first show
 };
 

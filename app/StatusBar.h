@@ -22,9 +22,6 @@ public:
     StatusBar(Clock &clock, const RegionalSettings &regional, const QList<int> &widths, const QRect &geometry,
               QWidget *parent);
 
-    // Panel number 1 … 5.
-    QLabel *panel(int number) const { return m_panels.value(number - 1); }
-
     // Reads the clock, shows its date and time, and sets the next reading for the start of the next minute.
     void refresh();
 

@@ -3,10 +3,6 @@
 
 namespace morvela {
 
-bool CodecEncoding::isAvailable() const {
-    return QStringEncoder(m_name.constData()).isValid();
-}
-
 // Makes a fresh encoder in place (neither moved nor move-assigned: a moved ICU-backed QStringEncoder
 // silently drops what it cannot encode instead of reporting it).
 void CodecEncoding::renew() {

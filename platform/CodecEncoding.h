@@ -16,8 +16,6 @@ class CodecEncoding {
 public:
     explicit CodecEncoding(QByteArray name) : m_name(std::move(name)) {}
 
-    // Whether Qt knows the code page by this name.
-    bool isAvailable() const;
     // The text in the code page, or nothing when the code page cannot hold all of it.
     std::optional<QByteArray> bytes(QStringView text);
 

@@ -105,7 +105,7 @@ private:
 
 void AccessibleTreeTest::init() {
     m_f = std::make_unique<WindowFixture>();
-    m_f->window.buildAllPages();
+    m_f->buildAllPages();
     m_f->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_f->window));
 }

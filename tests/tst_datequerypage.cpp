@@ -3,6 +3,7 @@
 // dialogs and the clock scripted.
 
 #include "dates/DateQueryPage.h"
+#include "support/LogicCases.h"
 #include "support/TestHelpers.h"
 #include "support/WindowFixture.h"
 
@@ -97,18 +98,9 @@ void DateQueryPageTest::queries_data() {
     QTest::addColumn<QString>("weekday");
     QTest::addColumn<int>("week");
     QTest::addColumn<int>("day");
-    QTest::newRow("2009-8-1") << u"2009-8-1"_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009-08-01") << u"2009-08-01"_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009/8/1") << u"2009/8/1"_s << u"这一天是星期六。"_s << 31 << 213;
+    for (const test::DateQueryCase &c : test::dateQueryCases())
+        QTest::newRow(c.name) << c.text << c.weekday << c.week << c.day;
     QTest::newRow("blanks around") << u" 2009-8-1 "_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009-1-1") << u"2009-1-1"_s << u"这一天是星期四。"_s << 1 << 1;
-    QTest::newRow("2009-1-3") << u"2009-1-3"_s << u"这一天是星期六。"_s << 1 << 3;
-    QTest::newRow("2009-1-4") << u"2009-1-4"_s << u"这一天是星期天。"_s << 2 << 4;
-    QTest::newRow("2009-3-1") << u"2009-3-1"_s << u"这一天是星期天。"_s << 10 << 60;
-    QTest::newRow("2008-3-1") << u"2008-3-1"_s << u"这一天是星期六。"_s << 9 << 61;
-    QTest::newRow("2009-12-31") << u"2009-12-31"_s << u"这一天是星期四。"_s << 53 << 365;
-    QTest::newRow("2000-12-31") << u"2000-12-31"_s << u"这一天是星期天。"_s << 54 << 366;
-    QTest::newRow("2006-1-1") << u"2006-1-1"_s << u"这一天是星期天。"_s << 1 << 1;
     QTest::newRow("full-width digits") << u"２００９-８-１"_s << u"这一天是星期六。"_s << 31 << 213;
     QTest::newRow("full-width digits and slashes")
         << u"２０００／１２／３１"_s << u"这一天是星期天。"_s << 54 << 366;
@@ -180,22 +172,8 @@ void DateQueryPageTest::season_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QString>("message"); // empty: nothing after the question
-    const QString winter = u"这一天处于冬季。"_s;
-    const QString spring = u"这一天处于春季。"_s;
-    const QString summer = u"这一天处于夏季。"_s;
-    const QString autumn = u"这一天处于秋季。"_s;
-    QTest::newRow("2009-1-1 Yes") << u"2009-1-1"_s << true << winter;
-    QTest::newRow("2009-3-31 Yes") << u"2009-3-31"_s << true << winter;
-    QTest::newRow("2009-4-1 Yes") << u"2009-4-1"_s << true << spring;
-    QTest::newRow("2009-6-30 Yes") << u"2009-6-30"_s << true << spring;
-    QTest::newRow("2009-7-1 Yes") << u"2009-7-1"_s << true << summer;
-    QTest::newRow("2009-8-1 Yes") << u"2009-8-1"_s << true << summer;
-    QTest::newRow("2009-10-1 Yes") << u"2009-10-1"_s << true << autumn;
-    QTest::newRow("2009-12-31 Yes") << u"2009-12-31"_s << true << autumn;
-    QTest::newRow("2009-1-15 No") << u"2009-1-15"_s << false << summer;
-    QTest::newRow("2009-5-1 No") << u"2009-5-1"_s << false << autumn;
-    QTest::newRow("2009-8-1 No") << u"2009-8-1"_s << false << winter;
-    QTest::newRow("2009-12-25 No") << u"2009-12-25"_s << false << spring;
+    for (const test::SeasonCase &c : test::seasonCases())
+        QTest::newRow(c.name) << c.text << c.northern << c.message;
     QTest::newRow("starting text Yes") << startingText << true << QString();
     QTest::newRow("starting text No") << startingText << false << QString();
     QTest::newRow("empty Yes") << QString() << true << QString();

@@ -4,6 +4,7 @@
 #include "common/DateTexts.h"
 #include "dates/DateQuery.h"
 #include "dates/SeasonQuery.h"
+#include "support/LogicCases.h"
 #include "support/TestHelpers.h"
 
 #include <QLocale>
@@ -334,21 +335,8 @@ void DatesTest::queryTable_data() {
     QTest::addColumn<QString>("weekdayText");
     QTest::addColumn<int>("week");
     QTest::addColumn<int>("day");
-    QTest::newRow("2009-8-1") << u"2009-8-1"_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009-08-01") << u"2009-08-01"_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009/8/1") << u"2009/8/1"_s << u"这一天是星期六。"_s << 31 << 213;
-    QTest::newRow("2009-1-1") << u"2009-1-1"_s << u"这一天是星期四。"_s << 1 << 1;
-    QTest::newRow("2009-1-3") << u"2009-1-3"_s << u"这一天是星期六。"_s << 1 << 3;
-    QTest::newRow("2009-1-4") << u"2009-1-4"_s << u"这一天是星期天。"_s << 2 << 4;
-    QTest::newRow("2009-3-1") << u"2009-3-1"_s << u"这一天是星期天。"_s << 10 << 60;
-    QTest::newRow("2008-3-1") << u"2008-3-1"_s << u"这一天是星期六。"_s << 9 << 61;
-    QTest::newRow("2009-12-31") << u"2009-12-31"_s << u"这一天是星期四。"_s << 53 << 365;
-    QTest::newRow("2000-12-31") << u"2000-12-31"_s << u"这一天是星期天。"_s << 54 << 366;
-    QTest::newRow("2006-1-1") << u"2006-1-1"_s << u"这一天是星期天。"_s << 1 << 1;
-    QTest::newRow("Monday") << u"2009-8-3"_s << u"这一天是星期一。"_s << 32 << 215;
-    QTest::newRow("Tuesday") << u"2009-8-4"_s << u"这一天是星期二。"_s << 32 << 216;
-    QTest::newRow("Wednesday") << u"2009-8-5"_s << u"这一天是星期三。"_s << 32 << 217;
-    QTest::newRow("Friday") << u"2009-8-7"_s << u"这一天是星期五。"_s << 32 << 219;
+    for (const test::DateQueryCase &c : test::dateQueryCases())
+        QTest::newRow(c.name) << c.text << c.weekday << c.week << c.day;
 }
 
 void DatesTest::queryTable() {
@@ -447,22 +435,8 @@ void DatesTest::seasonTable_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("northern");
     QTest::addColumn<QString>("message");
-    const QString winter = u"这一天处于冬季。"_s;
-    const QString spring = u"这一天处于春季。"_s;
-    const QString summer = u"这一天处于夏季。"_s;
-    const QString autumn = u"这一天处于秋季。"_s;
-    QTest::newRow("2009-1-1 N") << u"2009-1-1"_s << true << winter;
-    QTest::newRow("2009-3-31 N") << u"2009-3-31"_s << true << winter;
-    QTest::newRow("2009-4-1 N") << u"2009-4-1"_s << true << spring;
-    QTest::newRow("2009-6-30 N") << u"2009-6-30"_s << true << spring;
-    QTest::newRow("2009-7-1 N") << u"2009-7-1"_s << true << summer;
-    QTest::newRow("2009-8-1 N") << u"2009-8-1"_s << true << summer;
-    QTest::newRow("2009-10-1 N") << u"2009-10-1"_s << true << autumn;
-    QTest::newRow("2009-12-31 N") << u"2009-12-31"_s << true << autumn;
-    QTest::newRow("2009-1-15 S") << u"2009-1-15"_s << false << summer;
-    QTest::newRow("2009-5-1 S") << u"2009-5-1"_s << false << autumn;
-    QTest::newRow("2009-8-1 S") << u"2009-8-1"_s << false << winter;
-    QTest::newRow("2009-12-25 S") << u"2009-12-25"_s << false << spring;
+    for (const test::SeasonCase &c : test::seasonCases())
+        QTest::newRow(c.name) << c.text << c.northern << c.message;
 }
 
 void DatesTest::seasonTable() {

@@ -5,6 +5,7 @@
 #include "platform/ProcessSignals.h"
 #include "platform/ReplaceRetry.h"
 #include "platform/fakes/FakeDialogs.h"
+#include "support/RealDrive.h"
 #include "support/TestHelpers.h"
 
 #include <QtTest>
@@ -55,16 +56,29 @@ const QString hostFile = u"D:\\本机IP地址及计算机名.txt"_s;
 
 const QStringList hostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
 
-#ifdef Q_OS_LINUX
-// The host identity export, as its page runs it; gives the messages shown.
-QStringList exportHostIdentity(FileSystem &fs, const QStringList &lines) {
+struct ExportRun {
+    ExportResult result;
+    QStringList messages;
+};
+
+// The host identity export as its page runs it, confirmed, with the lines into the file: how it ended and
+// the messages shown.
+ExportRun exportHostIdentity(FileSystem &fs, const QStringList &lines = hostLines,
+                             const QString &logical = hostFile) {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
-    runExport(dialogs, fs, test::systemRegional(),
-              ExportJob{u"您确定要保存数据吗？"_s, [] { return hostFile; }, [&] { return lines; },
-                        u"资料已成功保存到D盘根目录！"_s});
-    return dialogs.messages();
+    const ExportResult result = runExport(dialogs, fs, test::systemRegional(),
+                                          ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; },
+                                                    [&] { return lines; }, u"资料已成功保存到D盘根目录！"_s});
+    return {result, dialogs.messages()};
 }
+
+// The warning of an export refused for the file's name.
+QString badNameWarning(const QString &logical) {
+    return u"保存失败！文件“"_s + logical + u"”未能写入：\r\n文件名不能用于D盘上的文件。"_s;
+}
+
+#ifdef Q_OS_LINUX
 
 // What a child process did: how it ended (as waitpid tells) and what it wrote back.
 struct ChildRun {
@@ -163,34 +177,26 @@ private Q_SLOTS:
     void windowsErrorMeansReason_data();
     void windowsErrorMeansReason();
     void retryStopsAtAnyOtherFailure();
-    void permissionDeniedOnDisk();
-    void readOnlyDriveOnDisk();
+    void refusedOnDisk_data();
+    void refusedOnDisk();
     void nameTooLongOnDisk();
     void nameEndingInAFullStopOnDisk();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_temp;
-    QString m_drive;
+    std::unique_ptr<test::RealDrive> m_real; // a drive D of each test's own
+    QString m_drive;                         // where it lies
+    QString m_scratch;                       // a temporary folder beside it
 };
 
 void DiskFileSystemTest::init() {
-    m_temp = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_temp->isValid());
-#ifdef Q_OS_WIN
-    // Drive D itself (under Wine: a fresh folder for each run), emptied for each test.
-    m_drive = u"D:/"_s;
-    QDir drive(m_drive);
-    for (const QString &name : drive.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        QVERIFY(QFileInfo(drive.filePath(name)).isDir() ? QDir(drive.filePath(name)).removeRecursively()
-                                                        : drive.remove(name));
-#else
-    m_drive = m_temp->filePath(u"D"_s);
-    qputenv("MORVELA_DRIVE_D", m_drive.toLocal8Bit());
-#endif
+    m_real = std::make_unique<test::RealDrive>();
+    QVERIFY(m_real->isValid());
+    m_drive = m_real->folder();
+    m_scratch = m_real->scratch();
 }
 
 void DiskFileSystemTest::cleanup() {
-    m_temp.reset();
+    m_real.reset();
 }
 
 void DiskFileSystemTest::folderIsCreatedWhenFirstNeeded() {
@@ -200,22 +206,21 @@ void DiskFileSystemTest::folderIsCreatedWhenFirstNeeded() {
     QVERIFY(!QFileInfo::exists(m_drive));
 #endif
     QVERIFY(writeFile(fs, u"D:\\2009-7-23 的日程表.txt"_s, {u"起床"_s}));
-    QCOMPARE(readAll(QDir(m_drive).filePath(u"2009-7-23 的日程表.txt"_s)),
-             QByteArray("\xC6\xF0\xB4\xB2\r\n"));
+    QCOMPARE(readAll(m_real->filePath(u"2009-7-23 的日程表.txt"_s)), QByteArray("\xC6\xF0\xB4\xB2\r\n"));
     // Nothing else appears beside it (no temporary files left behind).
-    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QCOMPARE(m_real->entries().size(), 1);
 }
 
 void DiskFileSystemTest::homeFolderWhenUnset() {
     const QByteArray home = qgetenv("HOME");
     qunsetenv("MORVELA_DRIVE_D");
-    qputenv("HOME", m_temp->path().toLocal8Bit());
+    qputenv("HOME", m_scratch.toLocal8Bit());
     const QString folder = DiskFileSystem::outputFolder();
     qputenv("HOME", home);
 #ifdef Q_OS_WIN
     QCOMPARE(folder, u"D:/"_s); // drive D whatever the environment says
 #else
-    QCOMPARE(QDir::cleanPath(folder), QDir::cleanPath(m_temp->path() + u"/D"_s));
+    QCOMPARE(QDir::cleanPath(folder), QDir::cleanPath(m_scratch + u"/D"_s));
 #endif
 }
 
@@ -264,18 +269,18 @@ void DiskFileSystemTest::missingDriveIsReported() {
     const auto restore = qScopeGuard([&] { QDir().rename(away, target); });
 #else
     // The stand-in folder cannot be made: its parent does not exist.
-    qputenv("MORVELA_DRIVE_D", m_temp->filePath(u"missing/D"_s).toLocal8Bit());
+    qputenv("MORVELA_DRIVE_D", QDir(m_scratch).filePath(u"missing/D"_s).toLocal8Bit());
 #endif
     DiskFileSystem fs;
     FileError error;
     QVERIFY(!writeFile(fs, u"D:\\a.txt"_s, {u"x"_s}, &error));
     QCOMPARE(error.kind, FileFailure::NoDrive);
-    QVERIFY(!QFileInfo::exists(m_temp->filePath(u"missing"_s)));
+    QVERIFY(!QFileInfo::exists(QDir(m_scratch).filePath(u"missing"_s)));
 }
 
 void DiskFileSystemTest::folderInTheWayKeepsEverything() {
     DiskFileSystem fs;
-    const QString folder = QDir(m_drive).filePath(u"a.txt"_s);
+    const QString folder = m_real->filePath(u"a.txt"_s);
     QVERIFY(QDir().mkpath(folder));
     FileError error;
     QVERIFY(!writeFile(fs, u"D:\\a.txt"_s, {u"x"_s}, &error));
@@ -287,7 +292,7 @@ void DiskFileSystemTest::folderInTheWayKeepsEverything() {
 // name is in the way, and the folder and what it holds stay.
 void DiskFileSystemTest::folderInTheWayIsNamed() {
     DiskFileSystem fs;
-    const QString folder = QDir(m_drive).filePath(u"2026-12-12 的日程表.txt"_s);
+    const QString folder = m_real->filePath(u"2026-12-12 的日程表.txt"_s);
     QVERIFY(QDir().mkpath(folder));
     QFile inside(QDir(folder).filePath(u"keep.txt"_s));
     QVERIFY(inside.open(QIODevice::WriteOnly));
@@ -305,8 +310,7 @@ void DiskFileSystemTest::folderInTheWayIsNamed() {
                                              "D盘上已有一个同名的文件夹。"_s});
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(readAll(inside.fileName()), QByteArray("keep"));
-    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{u"2026-12-12 的日程表.txt"_s});
+    QCOMPARE(m_real->entries(), QStringList{u"2026-12-12 的日程表.txt"_s});
 }
 
 void DiskFileSystemTest::exportOnDisk() {
@@ -323,7 +327,7 @@ void DiskFileSystemTest::exportOnDisk() {
                   u"便纸条已成功保存到D盘根目录！"_s});
     QCOMPARE(result, ExportResult::Written);
     QCOMPARE(
-        readAll(QDir(m_drive).filePath(u"便纸条—140509.txt"_s)),
+        readAll(m_real->filePath(u"便纸条—140509.txt"_s)),
         QByteArray("2009-8-1 14:05:09 \xCA\xB1\xB4\xB4\xBD\xA8\xB5\xC4\xB1\xE3\xD6\xBD\xCC\xF5\r\n\r\n\r\n"));
     QCOMPARE(dialogs.messages(), QStringList{u"便纸条已成功保存到D盘根目录！"_s});
 }
@@ -360,7 +364,7 @@ void DiskFileSystemTest::writeRefusedAtCloseKeepsEarlierFile() {
     QVERIFY2(dialogs.messages().value(0).contains(u"文件超出了系统允许的大小。"_s),
              qPrintable(dialogs.messages().value(0)));
     QCOMPARE(readAll(DiskFileSystem::nativePath(logical)), QByteArray("earlier\r\n"));
-    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QCOMPARE(m_real->entries().size(), 1);
 #else
     QSKIP("needs a per-process file size limit");
 #endif
@@ -393,7 +397,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(CannotTry);
         return exportHostIdentity(fs, {QString(lineLength, QLatin1Char('x')), u"y"_s})
-            .join(QLatin1Char('\n'))
+            .messages.join(QLatin1Char('\n'))
             .toUtf8();
     });
     if (!ignored) {
@@ -407,7 +411,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
         QVERIFY(!shown.contains(u"已成功保存"_s));
     }
     QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
-    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QCOMPARE(m_real->entries().size(), 1);
 #else
     QSKIP("needs a per-process file size limit");
 #endif
@@ -507,54 +511,51 @@ void DiskFileSystemTest::retryStopsAtAnyOtherFailure() {
     QCOMPARE(tries, 1);
 }
 
-// A folder the user may not write into, on the real disk. Root writes anywhere, so as root the export
-// runs in a child process that has become the unprivileged user "nobody".
-void DiskFileSystemTest::permissionDeniedOnDisk() {
-#ifdef Q_OS_LINUX
-    DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
-    QVERIFY(QFile::setPermissions(m_temp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
-    QVERIFY(QFile::setPermissions(m_drive, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const ChildRun run = inChild([&] {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(CannotTry);
-        return exportHostIdentity(fs, hostLines).join(QLatin1Char('\n')).toUtf8();
-    });
-    QFile::setPermissions(m_drive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == CannotTry)
-        QSKIP("cannot become an unprivileged user here");
-    QVERIFY(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
-    QCOMPARE(QString::fromUtf8(run.output), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
-                                            "没有写入该文件的权限，或D盘是只读的。"_s);
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
-#else
-    QSKIP("needs POSIX permissions");
-#endif
+// A folder the user may not write into, and a read-only medium, on the real disk: the export of the host
+// identity, in a child process, fails with the reason and leaves the earlier file.
+void DiskFileSystemTest::refusedOnDisk_data() {
+    // Root writes anywhere, so as root the child becomes the unprivileged user "nobody".
+    QTest::addColumn<bool>("readOnlyMedium");
+    QTest::newRow("folder the user may not write into") << false;
+    // The folder bound read-only onto itself in a mount namespace of the child's own (permission bits do not
+    // stop root; a read-only mount does).
+    QTest::newRow("read-only medium") << true;
 }
 
-// A read-only medium, on the real disk: the folder bound read-only onto itself in a mount namespace of
-// the child's own (permission bits do not stop root; a read-only mount does).
-void DiskFileSystemTest::readOnlyDriveOnDisk() {
+void DiskFileSystemTest::refusedOnDisk() {
 #ifdef Q_OS_LINUX
+    QFETCH(bool, readOnlyMedium);
     DiskFileSystem fs;
     QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
     const QByteArray folder = QFile::encodeName(m_drive);
+    if (!readOnlyMedium) {
+        QVERIFY(QFile::setPermissions(m_scratch, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                     QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(m_drive, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
     const ChildRun run = inChild([&] {
-        if (!makeReadOnly(folder))
+        const bool ready = readOnlyMedium ? makeReadOnly(folder)
+                                          : geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+        if (!ready)
             _exit(CannotTry);
-        return exportHostIdentity(fs, hostLines).join(QLatin1Char('\n')).toUtf8();
+        return exportHostIdentity(fs).messages.join(QLatin1Char('\n')).toUtf8();
     });
-    if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == CannotTry)
-        QSKIP("this machine allows no mount namespace (the errno table above still checks EROFS)");
+    if (!readOnlyMedium)
+        QFile::setPermissions(m_drive,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == CannotTry) {
+        if (readOnlyMedium)
+            QSKIP("this machine allows no mount namespace (the errno table above still checks EROFS)");
+        QSKIP("cannot become an unprivileged user here");
+    }
     QVERIFY(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
     QCOMPARE(QString::fromUtf8(run.output), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
                                             "没有写入该文件的权限，或D盘是只读的。"_s);
     QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
 #else
-    QSKIP("needs Linux mount namespaces");
+    QSKIP("needs POSIX permissions and Linux mount namespaces");
 #endif
 }
 
@@ -564,16 +565,10 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
     QSKIP("the errno of a long name is Linux's");
 #endif
     DiskFileSystem fs;
-    FakeDialogs dialogs;
-    dialogs.answer(DialogAnswer::Ok);
     const QString logical = u"D:\\"_s + QString(300, QLatin1Char('n')) + u".txt"_s;
-    const ExportResult result =
-        runExport(dialogs, fs, test::systemRegional(),
-                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
-                            u"资料已成功保存到D盘根目录！"_s});
-    QCOMPARE(result, ExportResult::Failed);
-    QCOMPARE(dialogs.messages(),
-             QStringList{u"保存失败！文件“"_s + logical + u"”未能写入：\r\n文件名不能用于D盘上的文件。"_s});
+    const ExportRun run = exportHostIdentity(fs, hostLines, logical);
+    QCOMPARE(run.result, ExportResult::Failed);
+    QCOMPARE(run.messages, QStringList{badNameWarning(logical)});
 }
 
 // A name that ends in a full stop: Windows would drop the stop and write over the file of the shorter name.
@@ -584,19 +579,12 @@ void DiskFileSystemTest::nameEndingInAFullStopOnDisk() {
     const QString native = DiskFileSystem::nativePath(hostFile);
     const QByteArray earlier = readAll(native);
     QCOMPARE(earlier, QByteArray("earlier\r\n"));
-    FakeDialogs dialogs;
-    dialogs.answer(DialogAnswer::Ok);
     const QString logical = hostFile + u'.';
-    const ExportResult result =
-        runExport(dialogs, fs, test::systemRegional(),
-                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
-                            u"资料已成功保存到D盘根目录！"_s});
-    QCOMPARE(result, ExportResult::Failed);
-    QCOMPARE(dialogs.messages(),
-             QStringList{u"保存失败！文件“"_s + logical + u"”未能写入：\r\n文件名不能用于D盘上的文件。"_s});
+    const ExportRun run = exportHostIdentity(fs, hostLines, logical);
+    QCOMPARE(run.result, ExportResult::Failed);
+    QCOMPARE(run.messages, QStringList{badNameWarning(logical)});
     QCOMPARE(readAll(native), earlier);
-    QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{u"本机IP地址及计算机名.txt"_s});
+    QCOMPARE(m_real->entries(), QStringList{u"本机IP地址及计算机名.txt"_s});
 }
 
 QTEST_GUILESS_MAIN(DiskFileSystemTest)

@@ -83,11 +83,11 @@ void LazyPagesTest::opensWithOnlyTheFirstPageBuilt() {
     MainWindow &w = f.window;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.isPageBuilt(u"WelcomePage"_s));
+    QVERIFY(f.isBuilt(u"WelcomePage"_s));
     QVERIFY(f.find<QLabel>(u"Image1"_s));
     QVERIFY(f.find<QWidget>(u"StatusBar1"_s));
     for (const QString &page : Pages.mid(1))
-        QVERIFY2(!w.isPageBuilt(page), qPrintable(page));
+        QVERIFY2(!f.isBuilt(page), qPrintable(page));
     QVERIFY(!f.find<QWidget>(u"ks"_s));
     QVERIFY(!f.find<QWidget>(u"SSTab3"_s)); // lies on the "实用工具" page, not opened yet
 }
@@ -103,7 +103,7 @@ void LazyPagesTest::eachPageMatchesTheWholeWindowOnceShown() {
     for (const QString &page : Pages) {
         QVERIFY(lazyFixture.selectPage(page));
         QVERIFY(eagerFixture.selectPage(page));
-        QVERIFY2(lazy.isPageBuilt(page), qPrintable(page));
+        QVERIFY2(lazyFixture.isBuilt(page), qPrintable(page));
         // Every control of the page is on screen as the tables say, just as in the whole window.
         const QStringList eagerLines = describe(eager).filter(u"parent=%1"_s.arg(page));
         QCOMPARE(describe(lazy).filter(u"parent=%1"_s.arg(page)), eagerLines);
@@ -129,10 +129,13 @@ void LazyPagesTest::buildAllPagesMatchesTheWholeWindow() {
         QVERIFY(f->selectPage(u"QuadraticPage"_s));
         QVERIFY(f->selectPage(u"WelcomePage"_s));
     }
-    QVERIFY(!lazy.isPageBuilt(u"SchedulePage"_s));
-    lazy.buildAllPages();
+    QVERIFY(!lazyFixture.isBuilt(u"SchedulePage"_s));
+    // Every tab selected once, in both windows: a page takes the size of its tab control when first
+    // selected in a window on screen.
+    lazyFixture.buildAllPages();
+    eagerFixture.buildAllPages();
     for (const QString &page : Pages)
-        QVERIFY2(lazy.isPageBuilt(page), qPrintable(page));
+        QVERIFY2(lazyFixture.isBuilt(page), qPrintable(page));
     QCOMPARE(describe(lazy), describe(eager));
     QCOMPARE(focusChain(lazy), focusChain(eager));
 }

@@ -6,6 +6,7 @@
 #include "app/Fonts.h"
 #include "app/PictureLabel.h"
 #include "app/StatusBar.h"
+#include "support/ExpectedSchedule.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -86,19 +87,21 @@ QList<Row> inventory() {
             r("qk", "button", u"清空日程表"_s, {}, Song, 9, false, "", false, 3360, 7680, 3375, 375, 138),
             r("bc", "button", u"保存为文本文件"_s, {}, Song, 9, false, "", false, 9000, 7680, 3375, 375, 139),
         });
-    // The grid: hour h = 6 … 22 in row h − 6; the box of h:00 is Text(h − 4), that of h:30 is Text(h + 13).
+    // The grid: hour h = 6 … 22 in row h − 6, its label captioned with the time of its full hour; the slots
+    // of h:00 and h:30 (slot table) beside it.
     static QList<QByteArray> gridNames;
     if (gridNames.isEmpty()) {
         for (int h = 6; h <= 22; ++h) {
+            const int row = h - 6;
             gridNames.append("d" + QByteArray::number(h));
-            gridNames.append("Text" + QByteArray::number(h - 4));
-            gridNames.append("Text" + QByteArray::number(h + 13));
+            gridNames.append(expectedSlots().at(2 * row).box.toLatin1());
+            gridNames.append(expectedSlots().at(2 * row + 1).box.toLatin1());
         }
     }
     for (int h = 6; h <= 22; ++h) {
         const int row = h - 6;
         const int top = 1320 + 360 * row;
-        const QString caption = (h < 10 ? u"0"_s : QString()) + QString::number(h) + u"：00"_s;
+        const QString caption = expectedSlots().at(2 * row).time;
         add(S1, "SchedulePage",
             {
                 r(gridNames.at(3 * row).constData(), "label", caption, {}, Song, 12, false, "transparent",
@@ -817,8 +820,10 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
     // The store decodes a picture when it is first asked for, and hands out the same one after that
-    // (tst_bitmapdecode); these are the picture labels that have asked.
-    const PictureStore &store = f.window.pictures();
+    // (tst_bitmapdecode); these are the picture labels that have asked. The window has one store.
+    const auto *pictures = f.window.findChild<PictureStore *>();
+    QVERIFY(pictures);
+    const PictureStore &store = *pictures;
     const auto loaded = [&f] {
         QStringList names;
         for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())

@@ -416,7 +416,7 @@ void ModalityTest::theWindowKeepsItsLooksBehindTheBox() {
     auto *mai = f.find<QLineEdit>("mai");
     QVERIFY(f.fixture.selectPageOf(clear));
     mai->setText(u"100"_s);
-    const QList<QWidget *> parts{f.find("Image9"), f.find("Label23"), mai, f.window.statusBar()};
+    const QList<QWidget *> parts{f.find("Image9"), f.find("Label23"), mai, f.fixture.control("StatusBar1")};
     QList<QImage> before;
     for (QWidget *part : parts)
         before << part->grab().toImage();

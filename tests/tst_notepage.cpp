@@ -2,7 +2,7 @@
 // The sticky-note page in the real window: creating, saving and deleting the note.
 
 #include "note/StickyNotePage.h"
-#include "platform/DiskFileSystem.h"
+#include "support/RealDrive.h"
 #include "support/TestHelpers.h"
 #include "support/VisibilityLog.h"
 #include "support/WindowFixture.h"
@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace morvela;
@@ -316,24 +315,16 @@ void NotePageTest::noteSurvivesTabSwitches() {
 
 // The whole way down to a real file.
 void NotePageTest::saveToTheDisk() {
-    QTemporaryDir drive;
-    QVERIFY(drive.isValid());
-    const QByteArray previous = qgetenv("MORVELA_DRIVE_D");
-    qputenv("MORVELA_DRIVE_D", QFile::encodeName(drive.path()));
-    const auto restore = qScopeGuard([&previous] { qputenv("MORVELA_DRIVE_D", previous); });
-
-    FakePlatform p;
-    DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
-    WindowFixture f(services);
-    QVERIFY(createNote(f, u"a\nb"_s));
+    test::RealDriveWindow w;
+    QVERIFY(w.drive.isValid());
+    FakePlatform &p = w.platform;
+    QVERIFY(createNote(w.f, u"a\nb"_s));
     p.clock.set(August1);
     p.dialogs.answer(DialogAnswer::Ok);
 
-    f.press(SaveButton);
+    w.f.press(SaveButton);
 
-    // Elsewhere the folder named by MORVELA_DRIVE_D, on Windows drive D itself.
-    QFile file(QDir(DiskFileSystem::outputFolder()).filePath(u"便纸条\u2014140509.txt"_s));
+    QFile file(w.drive.filePath(u"便纸条\u2014140509.txt"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), gbkLines({August1Line, QString(), u"a"_s, u"b"_s}));
     QCOMPARE(p.dialogs.messages(), QStringList{SaveDone});

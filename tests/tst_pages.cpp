@@ -11,6 +11,7 @@
 #include "schedule/SchedulePage.h"
 #include "solvers/LinearSystemPage.h"
 #include "solvers/QuadraticPage.h"
+#include "support/ExpectedSchedule.h"
 #include "support/TestHelpers.h"
 #include "support/WindowFixture.h"
 #include "verbs/VerbLookupPage.h"
@@ -119,23 +120,11 @@ QList<ClearingPage> clearingPages() {
     };
 }
 
-// The slot texts of the schedule grid: 06：00 to 22：30 in half hours, with full-width colons.
-QStringList scheduleTimes() {
-    QStringList out;
-    for (int hour = 6; hour <= 22; ++hour)
-        for (const char *minutes : {"00", "30"})
-            out << u"%1：%2"_s.arg(hour, 2, 10, QLatin1Char('0')).arg(QLatin1String(minutes));
-    return out;
-}
-
 // Every page whose save button writes a file. The window's clock stands at 2009-7-23 21:27:05 and the
 // host is 192.168.1.10, OFFICE-PC (the fake platform's defaults).
 QList<ExportingPage> exportingPages() {
-    QStringList schedule{test::regional(u"2009-7-23"_s) + u" 的日程表"_s, QString()};
-    const QStringList times = scheduleTimes();
-    for (int slot = 0; slot < times.size(); ++slot)
-        schedule << times[slot] + u"    "_s + (slot == 0 ? u"起床"_s : QString());
-    schedule << QString() << u"制表时间： "_s + test::regional(u"2009-7-23 21:27:05"_s);
+    const QStringList schedule =
+        test::expectedScheduleLinesOn(u"2009-7-23"_s, {{0, u"起床"_s}}, u"2009-7-23 21:27:05"_s);
 
     return {
         {key(schedulepage::Page),

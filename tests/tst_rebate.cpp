@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/NumberForms.h"
 #include "rebate/RebateDiscount.h"
+#include "support/LogicCases.h"
 #include "support/TestHelpers.h"
 
 #include <QTest>
@@ -24,13 +25,8 @@ void RebateTest::discount_data() {
     QTest::addColumn<double>("rebate");
     QTest::addColumn<QString>("expected"); // "-": a valid rule without a value
 
-    QTest::newRow("100/50") << 100.0 << 50.0 << u"6.66666666666667"_s;
-    QTest::newRow("300/100") << 300.0 << 100.0 << u"7.5"_s;
-    QTest::newRow("200/50") << 200.0 << 50.0 << u"8"_s;
-    QTest::newRow("100/100") << 100.0 << 100.0 << u"5"_s;
-    QTest::newRow("1000/300") << 1000.0 << 300.0 << u"7.69230769230769"_s;
-    QTest::newRow("100/20") << 100.0 << 20.0 << u"8.33333333333333"_s;
-    QTest::newRow("99/1") << 99.0 << 1.0 << u"9.9"_s;
+    for (const test::RebateCase &c : test::rebateCases())
+        QTest::newRow(c.name) << c.spend.toDouble() << c.rebate.toDouble() << c.discount;
     QTest::newRow("fractions") << 0.5 << 0.25 << u"6.66666666666667"_s;
     QTest::newRow("smallest doubles")
         << std::numeric_limits<double>::denorm_min() << std::numeric_limits<double>::denorm_min() << u"5"_s;
@@ -54,12 +50,9 @@ void RebateTest::invalidRule_data() {
     QTest::addColumn<double>("spend");
     QTest::addColumn<double>("rebate");
 
+    for (const test::RebateCase &c : test::invalidRebateCases())
+        QTest::newRow(c.name) << c.spend.toDouble() << c.rebate.toDouble();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("spend 0") << 0.0 << 50.0;
-    QTest::newRow("rebate 0") << 100.0 << 0.0;
-    QTest::newRow("both 0") << 0.0 << 0.0;
-    QTest::newRow("spend negative") << -100.0 << 50.0;
-    QTest::newRow("rebate negative") << 100.0 << -50.0;
     QTest::newRow("negative zero") << -0.0 << 50.0;
     QTest::newRow("spend negative infinity") << -inf << 50.0;
     QTest::newRow("rebate NaN") << 100.0 << std::numeric_limits<double>::quiet_NaN();

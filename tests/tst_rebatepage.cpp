@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebate/RebatePage.h"
+#include "support/LogicCases.h"
 #include "support/WindowFixture.h"
 
 #include <QKeyEvent>
@@ -64,13 +65,8 @@ void RebatePageTest::converts_data() {
         QTest::addRow("%s/%s", spend, rebate)
             << QString::fromUtf8(spend) << QString::fromUtf8(rebate) << QString::fromUtf8(discount);
     };
-    row("100", "50", "6.66666666666667");
-    row("300", "100", "7.5");
-    row("200", "50", "8");
-    row("100", "100", "5");
-    row("1000", "300", "7.69230769230769");
-    row("100", "20", "8.33333333333333");
-    row("99", "1", "9.9");
+    for (const test::RebateCase &c : test::rebateCases())
+        QTest::newRow(c.name) << c.spend << c.rebate << c.discount;
     // Lenient reading: the leading number counts.
     row("100元", "50元", "6.66666666666667");
     row("1,000", "1", "5");
@@ -105,10 +101,12 @@ void RebatePageTest::warnsAboutAnInvalidRule_data() {
     const auto row = [](const char *spend, const char *rebate) {
         QTest::addRow("'%s'/'%s'", spend, rebate) << QString::fromUtf8(spend) << QString::fromUtf8(rebate);
     };
-    for (const char *bad : {"", "0", "-50", "abc"})
+    for (const test::RebateCase &c : test::invalidRebateCases())
+        QTest::newRow(c.name) << c.spend << c.rebate;
+    for (const char *bad : {"", "abc"}) {
         row("100", bad);
-    for (const char *bad : {"", "0", "-100", "abc"})
         row(bad, "50");
+    }
     row("", "");
     row("-1e999", "50");
 }

@@ -6,11 +6,10 @@
 #include "common/TextFileWriter.h"
 #include "dates/DateQueryPage.h"
 #include "note/StickyNotePage.h"
-#include "platform/CodecEncoding.h"
 #include "platform/fakes/FakeRegionalSettings.h"
 #include "schedule/SchedulePage.h"
-#include "schedule/ScheduleSlot.h"
 #include "solvers/QuadraticPage.h"
+#include "support/ExpectedSchedule.h"
 #include "support/TestHelpers.h"
 #include "support/WindowFixture.h"
 
@@ -18,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace morvela;
@@ -146,20 +146,14 @@ void RegionalFormsTest::scheduleFile() {
     p.clock.set(July23Evening);
     QVERIFY(f.showPage(schedulepage::Page));
     f.press(schedulepage::StartButton);
-    f.control<QLineEdit>(scheduleSlots().at(0).box)->setText(u"起床"_s);
+    f.control<QLineEdit>(test::expectedSlots().at(0).box)->setText(u"起床"_s);
     p.dialogs.answer(DialogAnswer::Ok);
     f.press(schedulepage::SaveButton);
 
     QCOMPARE(p.dialogs.messages(), QStringList{u"日程表已成功保存到D盘根目录！"_s});
     QCOMPARE(p.files.paths(), QStringList{scheduleFile});
-    QStringList lines{scheduleTitle, QString(), u"06：00    起床"_s};
-    for (int hour = 6; hour <= 22; ++hour)
-        for (int minute : {0, 30})
-            if (hour > 6 || minute > 0)
-                lines << u"%1：%2    "_s.arg(hour, 2, 10, QLatin1Char('0'))
-                             .arg(minute, 2, 10, QLatin1Char('0'));
-    lines << QString() << scheduleLast;
-    QCOMPARE(p.files.bytes(scheduleFile), gbkLines(lines));
+    QCOMPARE(p.files.bytes(scheduleFile),
+             gbkLines(test::expectedScheduleLines(scheduleTitle, {{0, u"起床"_s}}, scheduleLast)));
 }
 
 void RegionalFormsTest::noteFile() {
@@ -244,7 +238,7 @@ void RegionalFormsTest::codePageOfTheForms() {
     QFETCH(QByteArray, codePage);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    if (!CodecEncoding(codePage).isAvailable())
+    if (!QStringEncoder(codePage.constData()).isValid())
         QSKIP("Qt here knows no code page by that name (built without ICU)");
     RegionalForms forms = formsOf(u"yyyy-M-d"_s, u"H:mm:ss"_s, u"H:mm"_s, u"."_s, u"C"_s);
     forms.codePage = codePage;

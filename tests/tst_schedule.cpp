@@ -7,6 +7,7 @@
 #include "platform/fakes/MemoryFileSystem.h"
 #include "schedule/ScheduleExport.h"
 #include "schedule/ScheduleSlot.h"
+#include "support/ExpectedSchedule.h"
 #include "support/TestHelpers.h"
 
 #include <QSet>
@@ -14,31 +15,20 @@
 
 using namespace morvela;
 using namespace Qt::StringLiterals;
+using morvela::test::expectedScheduleLines;
+using morvela::test::expectedSlots;
 using morvela::test::gbkLines;
 using morvela::test::hexBytes;
 using morvela::test::writtenBytes;
 
 namespace {
 
-// The 34 time texts in time order, written out by hand.
-const QStringList TimeTexts = {
-    u"06：00"_s, u"06：30"_s, u"07：00"_s, u"07：30"_s, u"08：00"_s, u"08：30"_s, u"09：00"_s,
-    u"09：30"_s, u"10：00"_s, u"10：30"_s, u"11：00"_s, u"11：30"_s, u"12：00"_s, u"12：30"_s,
-    u"13：00"_s, u"13：30"_s, u"14：00"_s, u"14：30"_s, u"15：00"_s, u"15：30"_s, u"16：00"_s,
-    u"16：30"_s, u"17：00"_s, u"17：30"_s, u"18：00"_s, u"18：30"_s, u"19：00"_s, u"19：30"_s,
-    u"20：00"_s, u"20：30"_s, u"21：00"_s, u"21：30"_s, u"22：00"_s, u"22：30"_s,
-};
-
 const QDate July23(2009, 7, 23);
 const QDateTime Evening(July23, QTime(21, 27, 5));
 
-// The 38 expected lines: title, empty, one line per slot with the given entries, empty, time of writing.
+// The 38 expected lines, with the title and the last line in the user's forms.
 QStringList expectedLines(const QString &title, const QMap<int, QString> &entries, const QString &last) {
-    QStringList lines{test::regional(title), QString()};
-    for (int s = 0; s < TimeTexts.size(); ++s)
-        lines << TimeTexts[s] + u"    "_s + entries.value(s);
-    lines << QString() << test::regional(last);
-    return lines;
+    return expectedScheduleLines(test::regional(title), entries, test::regional(last));
 }
 
 QStringList emptySlots() {
@@ -88,8 +78,10 @@ void ScheduleTest::slotTableFollowsTheHourRule() {
     QFETCH(QString, box);
     const ScheduleSlot &entry = scheduleSlots().at(slot);
     QCOMPARE(entry.timeText, timeText);
-    QCOMPARE(entry.timeText, TimeTexts[slot]);
     QCOMPARE(QString::fromLatin1(entry.box), box);
+    // The table the other tests expect agrees with the rule.
+    QCOMPARE(expectedSlots().at(slot).time, timeText);
+    QCOMPARE(expectedSlots().at(slot).box, box);
 }
 
 void ScheduleTest::slotTableUsesEveryBoxOnce() {
@@ -100,6 +92,9 @@ void ScheduleTest::slotTableUsesEveryBoxOnce() {
     for (int n = 2; n <= 35; ++n)
         expected.insert(u"Text%1"_s.arg(n));
     QCOMPARE(boxes, expected);
+    const QStringList expectedBoxes = test::expectedSlotBoxes();
+    QCOMPARE(QSet<QString>(expectedBoxes.cbegin(), expectedBoxes.cend()), expected);
+    QCOMPARE(test::expectedSlots().size(), qsizetype(34));
     QCOMPARE(QString::fromLatin1(scheduleSlots().front().box), u"Text2"_s);
     QCOMPARE(QString::fromLatin1(scheduleSlots().back().box), u"Text35"_s);
 }
@@ -157,7 +152,7 @@ void ScheduleTest::exampleFileIsExact() {
     QStringList expected{test::regional(u"2009-7-23 的日程表"_s), QString(),
                          u"06：00"_s + blank4 + u"起床"_s};
     for (int s = 1; s < 34; ++s)
-        expected << TimeTexts[s] + blank4 + (s == 7 ? u"开会"_s : QString());
+        expected << expectedSlots().at(s).time + blank4 + (s == 7 ? u"开会"_s : QString());
     expected << QString() << test::regional(u"制表时间： 2009-7-23 21:27:05"_s);
     QCOMPARE(lines, expected);
 

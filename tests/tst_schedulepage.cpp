@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule page in the real window: revealing the grid, clearing it and exporting it.
 
-#include "platform/DiskFileSystem.h"
 #include "schedule/SchedulePage.h"
-#include "schedule/ScheduleSlot.h"
+#include "support/ExpectedSchedule.h"
+#include "support/RealDrive.h"
 #include "support/TestHelpers.h"
 #include "support/VisibilityLog.h"
 #include "support/WindowFixture.h"
@@ -13,12 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace morvela;
 using morvela::test::VisibilityLog;
 using namespace Qt::StringLiterals;
+using morvela::test::expectedSlots;
 using morvela::test::gbkLines;
 using morvela::test::WindowFixture;
 using namespace morvela::schedulepage;
@@ -32,21 +32,11 @@ const QString ClearAgain = u"此操作无法恢复，继续吗？"_s;
 const QString July23File = u"D:\\2009-7-23 的日程表.txt"_s;
 const QDateTime Evening(QDate(2009, 7, 23), QTime(21, 27, 5));
 
-const QStringList TimeTexts = {
-    u"06：00"_s, u"06：30"_s, u"07：00"_s, u"07：30"_s, u"08：00"_s, u"08：30"_s, u"09：00"_s,
-    u"09：30"_s, u"10：00"_s, u"10：30"_s, u"11：00"_s, u"11：30"_s, u"12：00"_s, u"12：30"_s,
-    u"13：00"_s, u"13：30"_s, u"14：00"_s, u"14：30"_s, u"15：00"_s, u"15：30"_s, u"16：00"_s,
-    u"16：30"_s, u"17：00"_s, u"17：30"_s, u"18：00"_s, u"18：30"_s, u"19：00"_s, u"19：30"_s,
-    u"20：00"_s, u"20：30"_s, u"21：00"_s, u"21：30"_s, u"22：00"_s, u"22：30"_s,
-};
+const int SlotCount = 34;
 
 // The expected file: title, empty line, one line per slot (entries by slot number), empty line, last line.
 QByteArray expectedFile(const QString &date, const QMap<int, QString> &entries, const QString &written) {
-    QStringList lines{test::regional(date) + u" 的日程表"_s, QString()};
-    for (int s = 0; s < TimeTexts.size(); ++s)
-        lines << TimeTexts[s] + u"    "_s + entries.value(s);
-    lines << QString() << u"制表时间： "_s + test::regional(written);
-    return gbkLines(lines);
+    return gbkLines(test::expectedScheduleLinesOn(date, entries, written));
 }
 
 QStringList names(const char *prefix, int first, int last) {
@@ -77,13 +67,13 @@ bool revealAndFill(WindowFixture &f, const QMap<int, QString> &entries) {
         return false;
     f.press(StartButton);
     for (auto it = entries.begin(); it != entries.end(); ++it)
-        f.control<QLineEdit>(scheduleSlots().at(it.key()).box)->setText(it.value());
+        f.control<QLineEdit>(expectedSlots().at(it.key()).box)->setText(it.value());
     return true;
 }
 
 QStringList allSlotTexts(const WindowFixture &f) {
     QStringList out;
-    for (const ScheduleSlot &slot : scheduleSlots())
+    for (const test::ExpectedSlot &slot : expectedSlots())
         out << f.control<QLineEdit>(slot.box)->text();
     return out;
 }
@@ -148,7 +138,7 @@ void SchedulePageTest::startButtonRevealsTheGridForGood() {
     expected << u"hide ks"_s;
     QCOMPARE(log.events, expected);
     QVERIFY(p.dialogs.shown().isEmpty());
-    QCOMPARE(allSlotTexts(f), QStringList(ScheduleSlotCount, QString()));
+    QCOMPARE(allSlotTexts(f), QStringList(SlotCount, QString()));
 
     // A typed entry and the grid survive a trip to other tabs; the start button never comes back.
     f.control<QLineEdit>(u"Text22"_s)->setText(u"开会"_s);
@@ -183,7 +173,7 @@ void SchedulePageTest::clearAsksTwiceThenEmpties() {
     FakePlatform &p = f.platform;
     QMap<int, QString> entries;
     if (filled)
-        for (int s = 0; s < ScheduleSlotCount; ++s)
+        for (int s = 0; s < SlotCount; ++s)
             entries.insert(s, u"事项%1"_s.arg(s));
     QVERIFY((revealAndFill(f, entries)));
     const QStringList before = allSlotTexts(f);
@@ -205,7 +195,7 @@ void SchedulePageTest::clearAsksTwiceThenEmpties() {
         QCOMPARE(shown.kind, FakeDialogs::Kind::Confirm);
         QCOMPARE(shown.form, ConfirmForm::OkCancel);
     }
-    QCOMPARE(allSlotTexts(f), emptied ? QStringList(ScheduleSlotCount, QString()) : before);
+    QCOMPARE(allSlotTexts(f), emptied ? QStringList(SlotCount, QString()) : before);
     // The boxes are emptied in the order of their numbers.
     QCOMPARE(changed, emptied && filled ? BoxesByNumber : QStringList());
     // Clearing shows and hides nothing and touches no file.
@@ -283,7 +273,7 @@ void SchedulePageTest::secondExportTheSameDayReplacesTheFile() {
     WindowFixture f;
     FakePlatform &p = f.platform;
     QMap<int, QString> many;
-    for (int s = 0; s < ScheduleSlotCount; s += 3)
+    for (int s = 0; s < SlotCount; s += 3)
         many.insert(s, u"很长的一条安排 %1"_s.arg(s));
     QVERIFY((revealAndFill(f, many)));
     p.dialogs.answer(DialogAnswer::Ok);
@@ -342,28 +332,19 @@ void SchedulePageTest::clockIsReadForTheNameThenForTheLastLine() {
 
 // The whole way down to a real file.
 void SchedulePageTest::exportToTheDisk() {
-    QTemporaryDir drive;
-    QVERIFY(drive.isValid());
-    const QByteArray previous = qgetenv("MORVELA_DRIVE_D");
-    qputenv("MORVELA_DRIVE_D", QFile::encodeName(drive.path()));
-    const auto restore = qScopeGuard([&previous] { qputenv("MORVELA_DRIVE_D", previous); });
-
-    FakePlatform p;
-    DiskFileSystem disk;
-    Services services{p.dialogs, p.clock, disk, p.shell, p.host, p.regional};
-    WindowFixture f(services);
+    test::RealDriveWindow w;
+    QVERIFY(w.drive.isValid());
+    FakePlatform &p = w.platform;
     const QMap<int, QString> entries{{0, u"起床"_s}, {7, u"开会"_s}};
-    QVERIFY((revealAndFill(f, entries)));
+    QVERIFY((revealAndFill(w.f, entries)));
     p.dialogs.answer(DialogAnswer::Ok);
 
-    f.press(SaveButton);
+    w.f.press(SaveButton);
 
-    // Elsewhere the folder named by MORVELA_DRIVE_D, on Windows drive D itself (empty for each test run).
-    const QString folder = DiskFileSystem::outputFolder();
-    QFile file(QDir(folder).filePath(u"2009-7-23 的日程表.txt"_s));
+    QFile file(w.drive.filePath(u"2009-7-23 的日程表.txt"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expectedFile(u"2009-7-23"_s, entries, u"2009-7-23 21:27:05"_s));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"2009-7-23 的日程表.txt"_s});
+    QCOMPARE(w.drive.entries(), QStringList{u"2009-7-23 的日程表.txt"_s});
     QCOMPARE(p.dialogs.messages(), QStringList{ExportDone});
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solvers/LinearSystemPage.h"
 #include "solvers/QuadraticPage.h"
+#include "support/LogicCases.h"
 #include "support/WindowFixture.h"
 
 #include <QKeyEvent>
@@ -90,11 +91,8 @@ void SolverPagesTest::linearSolves_data() {
                         const char *y) {
         QTest::newRow(name) << texts(boxes) << QString::fromUtf8(x) << QString::fromUtf8(y);
     };
-    row("x+y=3, x-y=1", {"1", "1", "3", "1", "-1", "1"}, "2", "1");
-    row("2x+3y=8, x-y=-1", {"2", "3", "8", "1", "-1", "-1"}, "1", "2");
-    row("thirds", {"3", "0", "1", "0", "3", "2"}, "0.333333333333333", "0.666666666666667");
-    row("tenths", {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6"}, "-1", "2");
-    row("negative zero shown as 0", {"1", "0", "0", "0", "1", "0"}, "0", "0");
+    for (const test::LinearCase &c : test::linearCases())
+        QTest::newRow(c.name) << c.abmcdn << c.x << c.y;
     // Lenient reading: the leading number of a box, or 0.
     row("2abc counts as 2", {"2abc", "3", "8", "1", "-1", "-1"}, "1", "2");
     row("1,5 counts as 1", {"1,5", "1", "3", "1", "-1", "1"}, "2", "1");
@@ -107,10 +105,8 @@ void SolverPagesTest::linearSolves_data() {
         "-1", "2");
     row("ideographic full stops", {"０。５", "０", "１", "０", "1｡5", "3"}, "2", "2");
     // No solution: the labels keep their (empty) captions.
-    row("dependent", {"1", "2", "3", "2", "4", "6"}, "", "");
     row("untouched page", {"", "", "", "", "", ""}, "", "");
     row("a box that overflows", {"1e999", "1", "1", "1", "-1", "1"}, "", "");
-    row("overflowing arithmetic", {"1", "1e200", "1", "1e200", "1", "1"}, "", "");
 }
 
 void SolverPagesTest::linearSolves() {
@@ -166,13 +162,8 @@ void SolverPagesTest::quadraticSolves_data() {
         QTest::newRow(name) << QString::fromUtf8(e) << QString::fromUtf8(f) << QString::fromUtf8(z)
                             << QString::fromUtf8(x1) << QString::fromUtf8(x2);
     };
-    row("x²-3x+2=0", "1", "-3", "-2", "2", "1");
-    row("x²+2x=3", "1", "2", "3", "1", "-3");
-    row("2x²+x=1", "2", "1", "1", "0.5", "-1");
-    row("square root of 2", "1", "0", "2", "1.4142135623731", "-1.4142135623731");
-    row("golden ratio", "1", "1", "1", "0.618033988749895", "-1.61803398874989");
-    row("D = 0", "1", "2", "-1", "-1", "-1");
-    row("negative zero shown as 0", "-1", "0", "0", "0", "0");
+    for (const test::QuadraticCase &c : test::quadraticCases())
+        QTest::newRow(c.name) << c.e << c.f << c.z << c.x1 << c.x2;
     row("blanks around", " 1 ", " -3", "-2 ", "2", "1");
     row("full-width", "１", "－３", "－２", "2", "1");
     row("full-width point, exponent and spaces", "\u3000２\u3000", "１Ｅ０", "１．０", "0.5", "-1");
@@ -185,13 +176,6 @@ void SolverPagesTest::quadraticSolves_data() {
     row("1,5", "1", "1,5", "1", "", "");
     row("blank 1 blank 2", " 1 2", "1", "1", "", "");
     row("100元", "1", "2", "100元", "", "");
-    row("z empty", "1", "2", "", "", "");
-    row("e = 0", "0", "2", "3", "", "");
-    row("all empty", "", "", "", "", "");
-    // Roots right to the 15 digits shown, however large or small the numbers on the way.
-    row("f² much larger than 4·e·z", "1", "1e8", "1", "1E-08", "-100000000");
-    row("tiny e", "1e-300", "1", "1", "1", "-1E+300");
-    row("f² and 4·e·z overflow", "1e200", "1e200", "1e200", "0.618033988749895", "-1.61803398874989");
 }
 
 void SolverPagesTest::quadraticSolves() {

@@ -2,6 +2,7 @@
 #include "common/NumberForms.h"
 #include "solvers/LinearSystem.h"
 #include "solvers/Quadratic.h"
+#include "support/LogicCases.h"
 #include "support/TestHelpers.h"
 
 #include <QRandomGenerator>
@@ -18,6 +19,11 @@ namespace {
 // A result as the page shows it; "-" stands for no value.
 QString shown(const std::optional<double> &value) {
     return value ? NumberText(*value, test::systemRegional()) : u"-"_s;
+}
+
+// An expected result of the shared cases (the page's empty text for no value) in the form above.
+QString orNone(const QString &expected) {
+    return expected.isEmpty() ? u"-"_s : expected;
 }
 
 #ifdef __SIZEOF_FLOAT128__
@@ -82,18 +88,12 @@ void SolversTest::linearSystem_data() {
     QTest::addColumn<QString>("y");
 
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("x+y=3, x-y=1") << 1.0 << 1.0 << 3.0 << 1.0 << -1.0 << 1.0 << "2"
-                                  << "1";
-    QTest::newRow("2x+3y=8, x-y=-1") << 2.0 << 3.0 << 8.0 << 1.0 << -1.0 << -1.0 << "1"
-                                     << "2";
-    QTest::newRow("thirds") << 3.0 << 0.0 << 1.0 << 0.0 << 3.0 << 2.0 << "0.333333333333333"
-                            << "0.666666666666667";
-    QTest::newRow("tenths") << 0.1 << 0.2 << 0.3 << 0.4 << 0.5 << 0.6 << "-1"
-                            << "2";
-    QTest::newRow("negative zero") << 1.0 << 0.0 << 0.0 << 0.0 << 1.0 << 0.0 << "0"
-                                   << "0";
-    QTest::newRow("dependent") << 1.0 << 2.0 << 3.0 << 2.0 << 4.0 << 6.0 << "-"
-                               << "-";
+    for (const test::LinearCase &c : test::linearCases()) {
+        auto &row = QTest::newRow(c.name);
+        for (const QString &number : c.abmcdn)
+            row << number.toDouble();
+        row << orNone(c.x) << orNone(c.y);
+    }
     QTest::newRow("contradictory") << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 2.0 << "-"
                                    << "-";
     QTest::newRow("all zero (untouched page)") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << "-"
@@ -101,9 +101,6 @@ void SolversTest::linearSystem_data() {
     // An overflowing product in x's numerator fails x alone; y's arithmetic stays finite.
     QTest::newRow("x's numerator overflows") << 1.0 << 1e200 << 1.0 << 1.0 << 1.0 << 1e200 << "-"
                                              << "-1";
-    // An overflowing denominator would otherwise give a finite 0 over infinity.
-    QTest::newRow("denominator overflows") << 1.0 << 1e200 << 1.0 << 1e200 << 1.0 << 1.0 << "-"
-                                           << "-";
     QTest::newRow("x's quotient overflows") << 1e-200 << 0.0 << 1e200 << 0.0 << 1.0 << 1.0 << "-"
                                             << "1";
     QTest::newRow("difference overflows") << 1.0 << 1e308 << 1.0 << 1.0 << -1e308 << -1e308 << "-"
@@ -162,41 +159,27 @@ void SolversTest::quadratic_data() {
         QTest::newRow(name) << QString::fromUtf8(e) << QString::fromUtf8(f) << QString::fromUtf8(z) << noRoot
                             << QString::fromUtf8(x1) << QString::fromUtf8(x2);
     };
-    row("x²-3x+2=0", "1", "-3", "-2", false, "2", "1");
-    row("x²+2x=3", "1", "2", "3", false, "1", "-3");
-    row("2x²+x=1", "2", "1", "1", false, "0.5", "-1");
-    row("square root of 2", "1", "0", "2", false, "1.4142135623731", "-1.4142135623731");
-    row("golden ratio", "1", "1", "1", false, "0.618033988749895", "-1.61803398874989");
-    row("D = 0", "1", "2", "-1", false, "-1", "-1");
-    row("zero roots", "1", "0", "0", false, "0", "0");
-    row("negative zero roots", "-1", "0", "0", false, "0", "0");
+    for (const test::QuadraticCase &c : test::quadraticCases())
+        QTest::newRow(c.name) << c.e << c.f << c.z << false << orNone(c.x1) << orNone(c.x2);
     row("D < 0", "1", "0", "-1", true, "-", "-");
     row("D < 0, tiny", "1", "0", "-1e-300", true, "-", "-");
-    row("e = 0", "0", "2", "3", false, "-", "-");
     row("e = -0", "-0", "2", "3", false, "-", "-");
     row("blanks around", " 1 ", "\t-3", "-2 ", false, "2", "1");
     row("exponent forms", "1e0", "-3E0", "-2.0", false, "2", "1");
     // A discriminant that cannot be worked out gives no roots, whichever text is at fault.
-    row("z empty", "1", "2", "", false, "-", "-");
     row("z not a number", "1", "2", "abc", false, "-", "-");
     row("z with a unit", "1", "2", "3元", false, "-", "-");
     row("e empty", "", "2", "3", false, "-", "-");
     row("f not a number", "1", "2abc", "3", false, "-", "-");
     row("f with a comma", "1", "1,5", "3", false, "-", "-");
-    row("all empty", "", "", "", false, "-", "-");
     row("e overflows while read", "1e999", "1", "1", false, "-", "-");
     // Every root below was worked out apart from the code, with the inputs' exact binary values, to far
     // more digits than a double holds (the written formula carried out in 8000-bit arithmetic), then
     // rounded to the nearest double and written with 15 significant digits.
-    // f² much larger than 4·e·z: the root with the small magnitude must not come from a difference of two
-    // nearly equal numbers (x1 = 2 / (1e8 + √(1e16 + 4)), just below 1E-08).
-    row("f² ≫ 4ez", "1", "1e8", "1", false, "1E-08", "-100000000");
     row("f² ≫ 4ez, f negative", "1", "-1e8", "-1", false, "100000000", "1E-08");
-    row("tiny e", "1e-300", "1", "1", false, "1", "-1E+300");
     row("e negative", "-1", "3", "2", false, "1", "2");
     row("e negative, irrational", "-2", "3", "-1", false, "-0.280776406404415", "1.78077640640442");
     // The numbers in between overflow or underflow although the roots are ordinary numbers.
-    row("all three 1e200", "1e200", "1e200", "1e200", false, "0.618033988749895", "-1.61803398874989");
     row("all three 1e-320", "1e-320", "1e-320", "1e-320", false, "0.618033988749895", "-1.61803398874989");
     row("4·e·z overflows", "1e200", "1", "1e200", false, "1", "-1");
     row("f² overflows", "1", "1e200", "1", false, "1E-200", "-1E+200");

@@ -23,6 +23,12 @@ StatusBar *barOf(const WindowFixture &f) {
     return f.find<StatusBar>(u"StatusBar1"_s);
 }
 
+// Panel number 1 … 5 of the status bar, by its name.
+QLabel *panelOf(const WindowFixture &f, int number) {
+    StatusBar *bar = barOf(f);
+    return bar ? bar->findChild<QLabel *>(u"panel%1"_s.arg(number), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 } // namespace
 
 class StatusBarTest : public QObject {
@@ -62,7 +68,7 @@ void StatusBarTest::panelsAtStart() {
     StatusBar *bar = barOf(f);
     QVERIFY(bar);
     QCOMPARE(bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).size(), 5);
-    QLabel *label = bar->panel(panel);
+    QLabel *label = panelOf(f, panel);
     QVERIFY(label);
     QCOMPARE(label->x(), left);
     QCOMPARE(label->width(), width);
@@ -78,8 +84,8 @@ void StatusBarTest::panelsAtStart() {
 
 void StatusBarTest::panelsShowTheClockAtStart() {
     WindowFixture f; // the fake clock stands at 2009-07-23 21:27:05
-    QCOMPARE(barOf(f)->panel(3)->text(), test::regional(u"2009-7-23"_s));
-    QCOMPARE(barOf(f)->panel(4)->text(), u"21:27"_s);
+    QCOMPARE(panelOf(f, 3)->text(), test::regional(u"2009-7-23"_s));
+    QCOMPARE(panelOf(f, 4)->text(), u"21:27"_s);
 }
 
 void StatusBarTest::refreshFollowsTheClock_data() {
@@ -103,11 +109,11 @@ void StatusBarTest::refreshFollowsTheClock() {
     WindowFixture f;
     f.platform.clock.set(moment);
     barOf(f)->refresh();
-    QCOMPARE(barOf(f)->panel(3)->text(), date);
-    QCOMPARE(barOf(f)->panel(4)->text(), time);
+    QCOMPARE(panelOf(f, 3)->text(), date);
+    QCOMPARE(panelOf(f, 4)->text(), time);
     // The fixed panels stay as they were.
-    QCOMPARE(barOf(f)->panel(1)->text(), u"   软件开发：  莫薇拉"_s);
-    QCOMPARE(barOf(f)->panel(5)->text(), QString());
+    QCOMPARE(panelOf(f, 1)->text(), u"   软件开发：  莫薇拉"_s);
+    QCOMPARE(panelOf(f, 5)->text(), QString());
 }
 
 // The clock is set just before a change of minute (or of day): the bar reads it again by itself.
@@ -130,10 +136,10 @@ void StatusBarTest::panelsUpdateThemselvesAtTheTurnOfTheMinute() {
     WindowFixture f;
     f.platform.clock.set(before);
     barOf(f)->refresh();
-    QVERIFY(barOf(f)->panel(4)->text() != time);
+    QVERIFY(panelOf(f, 4)->text() != time);
     f.platform.clock.set(after);
-    QTRY_COMPARE(barOf(f)->panel(4)->text(), time);
-    QCOMPARE(barOf(f)->panel(3)->text(), date);
+    QTRY_COMPARE(panelOf(f, 4)->text(), time);
+    QCOMPARE(panelOf(f, 3)->text(), date);
 }
 
 void StatusBarTest::nextReadingIsAtTheStartOfTheNextMinute_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The irregular verb page in the real window: "搜索" with scripted dialogs ("清空" is in tst_pages).
 
+#include "support/LogicCases.h"
 #include "support/WindowFixture.h"
 #include "verbs/VerbLookupPage.h"
 
@@ -14,17 +15,7 @@ using morvela::test::WindowFixture;
 
 namespace {
 
-const QString NotFound =
-    QStringList{
-        u"抱歉，未找到对应结果。请检查是否有以下错误：  "_s,
-        u"①单词输入错误；"_s,
-        u"②输入了包含大写字母的单词；"_s,
-        u"③误输入空格；"_s,
-        u"④输入了非英文单词；"_s,
-        u"⑤输入了非原形动词；"_s,
-        u"⑥输入了规则变化动词或不常用动词。"_s,
-    }
-        .join(u"\r\n"_s);
+const QString NotFound = test::verbNotFoundText();
 
 // The window open on the verb page, with its controls at hand.
 struct VerbPage {
@@ -59,12 +50,9 @@ void VerbPageTest::found_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("forms");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("go") << u"go"_s << u"go-went-gone"_s << u"走"_s;
-    QTest::newRow("am/is") << u"am/is"_s << u"am/is-was-been"_s << u"是"_s;
-    QTest::newRow("be") << u"be"_s << u"am/is/are-was/were-been"_s << u"是"_s;
-    QTest::newRow("can") << u"can"_s << u"can-could-(无完成时)"_s << u"能够"_s;
-    QTest::newRow("put") << u"put"_s << u"put-put-put"_s << u"放；击打（高尔夫球）"_s;
-    QTest::newRow("hold") << u"hold"_s << u"hold-held-held"_s << u"握住；举行"_s;
+    for (const test::VerbCase &c : test::verbCases())
+        if (c.page && !c.forms.isEmpty())
+            QTest::newRow(c.name) << c.typed << c.forms << c.meaning;
 }
 
 void VerbPageTest::found() {
@@ -82,13 +70,9 @@ void VerbPageTest::found() {
 
 void VerbPageTest::notFound_data() {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("one blank") << u" "_s;
-    QTest::newRow("Go") << u"Go"_s;
-    QTest::newRow("go with trailing blank") << u"go "_s;
-    QTest::newRow("go with leading blank") << u" go"_s;
-    QTest::newRow("is") << u"is"_s;
-    QTest::newRow("xyz") << u"xyz"_s;
-    QTest::newRow("lone surrogate") << QString(QChar(char16_t(0xD800)));
+    for (const test::VerbCase &c : test::verbCases())
+        if (c.page && c.forms.isEmpty())
+            QTest::newRow(c.name) << c.typed;
 }
 
 // The warning is shown once and an earlier result stays beside the unmatched input.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The irregular verb table and the search over it, without a window.
 
+#include "support/LogicCases.h"
 #include "verbs/IrregularVerbTable.h"
 #include "verbs/VerbSearch.h"
 
@@ -165,52 +166,8 @@ void VerbsTest::lookup_data() {
     QTest::addColumn<QString>("forms");
     QTest::addColumn<QString>("meaning");
 
-    auto hit = [](const char *name, const QString &input, const QString &forms, const QString &meaning) {
-        QTest::newRow(name) << input << true << forms << meaning;
-    };
-    auto miss = [](const char *name, const QString &input) {
-        QTest::newRow(name) << input << false << QString() << QString();
-    };
-
-    hit("go", u"go"_s, u"go-went-gone"_s, u"走"_s);
-    miss("Go", u"Go"_s);
-    miss("GO", u"GO"_s);
-    miss("leading blank", u" go"_s);
-    miss("trailing blank", u"go "_s);
-    miss("trailing tab", u"go\t"_s);
-    miss("trailing CR LF", u"go\r\n"_s);
-    miss("full-width go", u"ｇｏ"_s);
-    miss("embedded NUL", u"go"_s + QChar(0));
-    miss("prefix of a key", u"g"_s);
-    miss("key as prefix", u"goes"_s);
-
-    for (const char *inflected : {"is", "was", "were", "been", "did", "done", "had", "went", "gone"})
-        miss(inflected, QString::fromLatin1(inflected));
-    hit("does", u"does"_s, u"does-did-done"_s, u"做"_s);
-    hit("has", u"has"_s, u"has-had-had"_s, u"拥有"_s);
-    hit("am/is", u"am/is"_s, u"am/is-was-been"_s, u"是"_s);
-    miss("am/is/are", u"am/is/are"_s);
-    miss("is/am", u"is/am"_s);
-    miss("am/is with full-width slash", u"am／is"_s);
-    hit("be", u"be"_s, u"am/is/are-was/were-been"_s, u"是"_s);
-
-    hit("can", u"can"_s, u"can-could-(无完成时)"_s, u"能够"_s);
-    hit("may", u"may"_s, u"may-might-(无完成时)"_s, u"可能"_s);
-    hit("shall", u"shall"_s, u"shall-should-(无完成时)"_s, u"将要；必须"_s);
-    hit("will", u"will"_s, u"will-would-(无完成时)"_s, u"将要"_s);
-
-    hit("lay", u"lay"_s, u"lay-laid-laid"_s, u"放；lie的过去式"_s);
-    hit("lie", u"lie"_s, u"lie-lay,lied-lain,lied"_s, u"躺"_s);
-    hit("put", u"put"_s, u"put-put-put"_s, u"放；击打（高尔夫球）"_s);
-    hit("hold", u"hold"_s, u"hold-held-held"_s, u"握住；举行"_s);
-    hit("cost", u"cost"_s, u"cost-cost-cost"_s, u"花费"_s);
-    hit("spend", u"spend"_s, u"spend-spent-spent"_s, u"花费"_s);
-    hit("first row", u"am"_s, u"am-was-been"_s, u"是"_s);
-    hit("last row", u"write"_s, u"write-wrote-written"_s, u"写"_s);
-
-    miss("empty", QString());
-    miss("empty but not null", u""_s);
-    miss("one blank", u" "_s);
+    for (const test::VerbCase &c : test::verbCases())
+        QTest::newRow(c.name) << c.typed << !c.forms.isEmpty() << c.forms << c.meaning;
 }
 
 void VerbsTest::lookup() {
@@ -221,6 +178,12 @@ void VerbsTest::lookup() {
 
     const VerbEntry *entry = lookupVerb(input);
     QCOMPARE(entry != nullptr, found);
+    // The search the button runs agrees: nothing to do for an empty text, else the entry or no entry.
+    const VerbSearchOutcome outcome = searchVerb(input);
+    QCOMPARE(outcome.kind, found             ? VerbSearchOutcome::Kind::Show
+                           : input.isEmpty() ? VerbSearchOutcome::Kind::Nothing
+                                             : VerbSearchOutcome::Kind::NotFound);
+    QCOMPARE(outcome.entry, entry);
     if (!found)
         return;
     QCOMPARE(text(entry->key), input);
@@ -232,7 +195,6 @@ void VerbsTest::lookupSurvivesAnyText_data() {
     QTest::addColumn<QString>("input");
     const QChar high(char16_t(0xD800));
     const QChar low(char16_t(0xDC00));
-    QTest::newRow("lone high surrogate") << QString(high);
     QTest::newRow("lone low surrogate") << QString(low);
     QTest::newRow("key then lone high surrogate") << QString(u"go"_s + high);
     QTest::newRow("reversed pair") << QString(QString(low) + high);
@@ -280,16 +242,7 @@ void VerbsTest::search() {
 }
 
 void VerbsTest::notFoundTextIsSevenLinesJoinedByCrLf() {
-    const QStringList expected{
-        u"抱歉，未找到对应结果。请检查是否有以下错误：  "_s,
-        u"①单词输入错误；"_s,
-        u"②输入了包含大写字母的单词；"_s,
-        u"③误输入空格；"_s,
-        u"④输入了非英文单词；"_s,
-        u"⑤输入了非原形动词；"_s,
-        u"⑥输入了规则变化动词或不常用动词。"_s,
-    };
-    QCOMPARE(VerbNotFoundText, expected.join(u"\r\n"));
+    QCOMPARE(VerbNotFoundText, test::verbNotFoundText());
     // No stray line breaks: exactly six CR LF pairs and nothing after the last hint.
     QCOMPARE(VerbNotFoundText.count(u'\r'), qsizetype(6));
     QCOMPARE(VerbNotFoundText.count(u'\n'), qsizetype(6));

@@ -13,11 +13,41 @@ namespace morvela::test {
 
 WindowFixture::WindowFixture(Pages pages) : window(platform.services) {
     if (pages == Pages::AllBuilt)
-        window.buildAllPages();
+        buildAllPages();
 }
 
 WindowFixture::WindowFixture(Services &services) : window(services) {
-    window.buildAllPages();
+    buildAllPages();
+}
+
+void WindowFixture::buildAllPages() {
+    buildPagesOf(outerTabControl());
+}
+
+// A page is built when its tab is selected for the first time, shown or not (as the page is about to
+// show); building a page makes the tab control that lies on it. The current tab of a window not shown yet
+// may still wait: it is selected last, after the others, which also leaves the tab control as it was.
+void WindowFixture::buildPagesOf(const TabControlSpec &tabs) {
+    auto *tabControl = find<QTabWidget>(tabs.name);
+    if (!tabControl)
+        missing(tabs.name);
+    const int current = tabControl->currentIndex();
+    QList<int> order;
+    for (int i = 0; i < tabs.pages.size(); ++i)
+        if (i != current)
+            order << i;
+    order << current;
+    for (int i : order) {
+        tabControl->setCurrentIndex(i);
+        if (tabs.pages.at(i).nested)
+            buildPagesOf(*tabs.pages.at(i).nested);
+    }
+}
+
+bool WindowFixture::isBuilt(const QString &pageName) const {
+    // A page waiting to be built is an empty widget on its tab control; a built one holds its controls.
+    const QWidget *page = find(pageName);
+    return page && !page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 namespace {

@@ -10,6 +10,10 @@
 #include <QString>
 #include <QWidget>
 
+namespace morvela {
+struct TabControlSpec;
+}
+
 namespace morvela::test {
 
 // The one way tests reach the window: the main window built as main() builds it, on the fake platform
@@ -45,6 +49,13 @@ struct WindowFixture {
         return control<T>(QString::fromUtf8(name));
     }
 
+    // Builds every page not built yet, as selecting its tab does, and leaves each tab control on the tab it
+    // was on: the window as a user leaves it after opening every page (for tests that reach into pages not
+    // shown).
+    void buildAllPages();
+    // Whether the page (by object name: SchedulePage, LinearSystemPage, ...) has its controls yet.
+    bool isBuilt(const QString &pageName) const;
+
     // Selects the tabs that lead to the page (WelcomePage, SchedulePage, ..., AboutPage), from the
     // outside in, as a user clicks them. False when there is no such page. (In a window shown with pages
     // built when shown, each tab brings up the next tab control.)
@@ -67,6 +78,7 @@ struct WindowFixture {
     void press(const char *button) { press(control<QAbstractButton>(button)); }
 
 private:
+    void buildPagesOf(const TabControlSpec &tabs);
     [[noreturn]] static void missing(const QString &name);
 };
 

@@ -56,14 +56,19 @@ int main(int argc, char *argv[]) {
 
     FakePlatform platform;
     platform.clock.set(QDateTime(QDate(2009, 7, 23), QTime(21, 27)));
+    // A page's controls are made when its tab is first selected: the tool selects a page before it reaches
+    // into it, as a user does.
     MainWindow window(platform.services);
-    window.buildAllPages(); // every page at once: the tool reaches into pages before it shows them
     window.show();
 
     auto *outer = qobject_cast<QTabWidget *>(find(window, u"SSTab2"_s));
+    if (!outer)
+        return 2;
+    outer->setCurrentIndex(0);
     auto *schedule = qobject_cast<QTabWidget *>(find(window, u"SSTab1"_s));
+    outer->setCurrentIndex(1);
     auto *tools = qobject_cast<QTabWidget *>(find(window, u"SSTab3"_s));
-    if (!outer || !schedule || !tools)
+    if (!schedule || !tools)
         return 2;
 
     int failures = 0;
