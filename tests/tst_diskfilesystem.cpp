@@ -44,9 +44,9 @@ bool writeFile(FileSystem &fs, const QString &logical, const QStringList &lines,
     return ok;
 }
 
-const QString hostFile = u"D:\\本机IP地址及计算机名.txt"_s;
+const QString HostFile = u"D:\\本机IP地址及计算机名.txt"_s;
 
-const QStringList hostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
+const QStringList HostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
 
 #ifdef Q_OS_LINUX
 // The host identity export, as its page runs it; gives the messages shown.
@@ -54,7 +54,7 @@ QStringList exportHostIdentity(FileSystem &fs, const QStringList &lines) {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
     runExport(dialogs, fs, test::systemRegional(),
-              ExportJob{u"您确定要保存数据吗？"_s, [] { return hostFile; }, [&] { return lines; },
+              ExportJob{u"您确定要保存数据吗？"_s, [] { return HostFile; }, [&] { return lines; },
                         u"资料已成功保存到D盘根目录！"_s});
     return dialogs.messages();
 }
@@ -375,7 +375,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
     QFETCH(bool, ignored);
     QFETCH(int, lineLength);
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
 
     const ChildRun run = inChild([&] {
         if (ignored)
@@ -399,7 +399,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
                  qPrintable(shown));
         QVERIFY(!shown.contains(u"已成功保存"_s));
     }
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(HostFile)), QByteArray("earlier\r\n"));
     QCOMPARE(QDir(m_drive).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 #else
     QSKIP("needs a per-process file size limit");
@@ -497,7 +497,7 @@ void DiskFileSystemTest::retryStopsAtAnyOtherFailure() {
 void DiskFileSystemTest::permissionDeniedOnDisk() {
 #ifdef Q_OS_LINUX
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
     QVERIFY(QFile::setPermissions(m_temp->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                       QFileDevice::ExeOther));
@@ -506,7 +506,7 @@ void DiskFileSystemTest::permissionDeniedOnDisk() {
     const ChildRun run = inChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(CannotTry);
-        return exportHostIdentity(fs, hostLines).join(QLatin1Char('\n')).toUtf8();
+        return exportHostIdentity(fs, HostLines).join(QLatin1Char('\n')).toUtf8();
     });
     QFile::setPermissions(m_drive, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == CannotTry)
@@ -514,7 +514,7 @@ void DiskFileSystemTest::permissionDeniedOnDisk() {
     QVERIFY(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
     QCOMPARE(QString::fromUtf8(run.output), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
                                             "没有写入该文件的权限，或D盘是只读的。"_s);
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(HostFile)), QByteArray("earlier\r\n"));
 #else
     QSKIP("needs POSIX permissions");
 #endif
@@ -525,19 +525,19 @@ void DiskFileSystemTest::permissionDeniedOnDisk() {
 void DiskFileSystemTest::readOnlyDriveOnDisk() {
 #ifdef Q_OS_LINUX
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
     const QByteArray folder = QFile::encodeName(m_drive);
     const ChildRun run = inChild([&] {
         if (!makeReadOnly(folder))
             _exit(CannotTry);
-        return exportHostIdentity(fs, hostLines).join(QLatin1Char('\n')).toUtf8();
+        return exportHostIdentity(fs, HostLines).join(QLatin1Char('\n')).toUtf8();
     });
     if (WIFEXITED(run.status) && WEXITSTATUS(run.status) == CannotTry)
         QSKIP("this machine allows no mount namespace (the errno table above still checks EROFS)");
     QVERIFY(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
     QCOMPARE(QString::fromUtf8(run.output), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
                                             "没有写入该文件的权限，或D盘是只读的。"_s);
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(HostFile)), QByteArray("earlier\r\n"));
 #else
     QSKIP("needs Linux mount namespaces");
 #endif
@@ -554,7 +554,7 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
     const QString logical = u"D:\\"_s + QString(300, QLatin1Char('n')) + u".txt"_s;
     const ExportResult result =
         runExport(dialogs, fs, test::systemRegional(),
-                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
+                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return HostLines; },
                             u"资料已成功保存到D盘根目录！"_s});
     QCOMPARE(result, ExportResult::Failed);
     QCOMPARE(dialogs.messages(),
@@ -565,16 +565,16 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
 // The export fails as for any name the drive cannot hold, and that other file stays as it was.
 void DiskFileSystemTest::nameEndingInAFullStopOnDisk() {
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
-    const QString native = DiskFileSystem::nativePath(hostFile);
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
+    const QString native = DiskFileSystem::nativePath(HostFile);
     const QByteArray earlier = readAll(native);
     QCOMPARE(earlier, QByteArray("earlier\r\n"));
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
-    const QString logical = hostFile + u'.';
+    const QString logical = HostFile + u'.';
     const ExportResult result =
         runExport(dialogs, fs, test::systemRegional(),
-                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return hostLines; },
+                  ExportJob{u"您确定要保存数据吗？"_s, [&] { return logical; }, [] { return HostLines; },
                             u"资料已成功保存到D盘根目录！"_s});
     QCOMPARE(result, ExportResult::Failed);
     QCOMPARE(dialogs.messages(),
