@@ -17,13 +17,11 @@ PageSpec mailPage() {
     const QList<MailShortcut> &table = MailShortcutTable();
     for (qsizetype i = 0; i < table.size(); ++i) {
         const QRect place = mailButtonRectTwips(table[i].row, table[i].column);
-        ControlSpec button = buttonRow({.name = QString::fromLatin1(table[i].name),
-                                        .text = table[i].caption,
-                                        .left = place.x(),
-                                        .top = place.y(),
-                                        .width = place.width(),
-                                        .height = place.height(),
-                                        .tabIndex = mailpage::TabIndex});
+        ControlSpec button = buttonRow(
+            {.name = QString::fromLatin1(table[i].name),
+             .text = table[i].caption,
+             .place = {.left = place.x(), .top = place.y(), .width = place.width(), .height = place.height()},
+             .tabIndex = mailpage::TabIndex});
         button.tabOrderWithin = int(table.size() - 1 - i);
         buttons.append(button);
     }

@@ -9,6 +9,13 @@ FontSpec defaultFont() {
 
 namespace {
 
+void setPlace(ControlSpec &c, const Place &place) {
+    c.left = place.left;
+    c.top = place.top;
+    c.width = place.width;
+    c.height = place.height;
+}
+
 // What every control that takes part in the keyboard order has: its name, font, colours, whether it is
 // shown at start, its place and its tab index.
 template <typename Row> ControlSpec control(ControlKind kind, const Row &row) {
@@ -18,10 +25,7 @@ template <typename Row> ControlSpec control(ControlKind kind, const Row &row) {
     c.font = row.font;
     c.colours = row.colours;
     c.shown = row.shown;
-    c.left = row.left;
-    c.top = row.top;
-    c.width = row.width;
-    c.height = row.height;
+    setPlace(c, row.place);
     c.tabIndex = row.tabIndex;
     return c;
 }
@@ -78,10 +82,7 @@ ControlSpec pictureRow(const PictureRow &row) {
     c.kind = ControlKind::Picture;
     c.font = defaultFont();
     c.shown = row.shown;
-    c.left = row.left;
-    c.top = row.top;
-    c.width = row.width;
-    c.height = row.height;
+    setPlace(c, row.place);
     c.picture = row.resource;
     c.accessibleName = row.accessibleName;
     return c;
@@ -93,10 +94,7 @@ ControlSpec backgroundRow(const BackgroundRow &row) {
                        .resource = row.resource,
                        .accessibleName = row.accessibleName,
                        .shown = row.shown,
-                       .left = 0,
-                       .top = 360,
-                       .width = 14805,
-                       .height = 8055});
+                       .place = {.left = 0, .top = 360, .width = 14805, .height = 8055}});
 }
 
 ControlSpec captionedBy(ControlSpec box, const QString &caption) {

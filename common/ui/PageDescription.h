@@ -100,16 +100,24 @@ struct TabControlSpec {
 
 // The rows of a page table, one struct per kind of row, written with their columns named:
 //
-//     labelRow({.name = u"Label1"_s, .text = u"名称："_s, .font = Song12,
-//               .colours = Colours::TransparentWhiteText, .left = 2280, .top = 1680, .width = 3495,
-//               .height = 255, .tabIndex = 44}),
+//     labelRow({.name = u"Label1"_s,
+//               .text = u"名称："_s,
+//               .font = Song12,
+//               .colours = Colours::TransparentWhiteText,
+//               .place = {.left = 2280, .top = 1680, .width = 3495, .height = 255},
+//               .tabIndex = 44}),
 //
 // in the order of the table's columns: name, text (the caption a label or button shows, the starting text
-// of a text box), tooltip, font, colours, shown at start, left, top, width, height (twips, from the tab
-// control's top-left corner), tab index. A member without a default (the name, the place, the tab index,
-// and a label's text) is one every row gives: GCC names one that is left out (-Wmissing-field-initializers,
-// an error in the builds CI makes). The others default to the system's font and colours and a control
-// shown at start.
+// of a text box), tooltip, font, colours, shown at start, place (left, top, width, height, in twips), tab
+// index. A member without a default (the name, the place and its four numbers, the tab index, and a
+// label's text) is one every row gives: GCC names one that is left out (-Wmissing-field-initializers, an
+// error in the builds CI makes). The others default to the system's font and colours and a control shown
+// at start.
+
+// Where a control lies: twips from the tab control's top-left corner (15 twips to a logical pixel).
+struct Place {
+    int left, top, width, height;
+};
 
 // A label, a button or a decoration: a control that shows a text of its own.
 struct TextRow {
@@ -118,7 +126,7 @@ struct TextRow {
     FontSpec font = defaultFont();
     Colours colours = Colours::System;
     bool shown = true;
-    int left, top, width, height; // twips
+    Place place;
     int tabIndex;
 };
 
@@ -130,7 +138,7 @@ struct TextBoxRow {
     FontSpec font = defaultFont();
     Colours colours = Colours::System;
     bool shown = true;
-    int left, top, width, height; // twips
+    Place place;
     int tabIndex;
     QString accessibleName = {};
 };
@@ -143,7 +151,7 @@ struct ValueLabelRow {
     FontSpec font = defaultFont();
     Colours colours = Colours::System;
     bool shown = true;
-    int left, top, width, height; // twips
+    Place place;
     int tabIndex;
     QString accessibleName = {};
 };
@@ -155,7 +163,7 @@ struct PictureRow {
     QString resource;
     QString accessibleName = {};
     bool shown = true;
-    int left, top, width, height; // twips
+    Place place;
 };
 
 // A full-page background picture of an inner tab page: a picture in the place every such page gives it.
