@@ -22,31 +22,26 @@ constexpr int RowPitch = 360; // from one hour's row to the next
 constexpr int HourLabelLeft = 1320;
 constexpr int HourLabelWidth = 735;
 constexpr int HourLabelHeight = 255;
-constexpr int FullHourColumnLeft = 2280;
-constexpr int HalfHourColumnLeft = 7920;
 constexpr int SlotBoxWidth = 5535;
 constexpr int SlotBoxHeight = 270;
 
-// The keyboard order runs down the hour labels (d6 … d22), then down the full-hour column, then down the
-// half-hour column.
-constexpr int FirstHourLabelTabIndex = 85;
-constexpr int FirstFullHourBoxTabIndex = FirstHourLabelTabIndex + HourCount;   // 102
-constexpr int FirstHalfHourBoxTabIndex = FirstFullHourBoxTabIndex + HourCount; // 119
-
-// The slot table holds two slots per hour, in time order: the full hour, then the half hour.
+// The slot table holds two slots per hour, in time order: the full hour, then the half hour. Each has
+// its column of boxes: the full hours at the left, the half hours at the right.
 constexpr int SlotsPerHour = 2;
 static_assert(HourCount * SlotsPerHour == ScheduleSlotCount);
+constexpr int SlotColumnLeft[SlotsPerHour] = {2280, 7920};
 
-ControlSpec slotBox(const ScheduleSlot &slot, int left, int top, int tabIndex) {
-    return textBoxRow({.name = QString::fromLatin1(slot.box),
-                       .shown = false,
-                       .place = {.left = left, .top = top, .width = SlotBoxWidth, .height = SlotBoxHeight},
-                       .tabIndex = tabIndex,
-                       .accessibleName = slot.timeText});
+// The keyboard order runs down the hour labels (d6 … d22, from 85), then down the full-hour column (from
+// 102), then down the half-hour column (from 119).
+constexpr int FirstHourLabelTabIndex = 85;
+constexpr int FirstSlotBoxTabIndex = FirstHourLabelTabIndex + HourCount;
+
+int rowTop(int row) {
+    return FirstRowTop + RowPitch * row;
 }
 
-// The schedule grid, hidden until the start button is pressed: the hour labels, then the full-hour boxes,
-// then the half-hour boxes, each from the earliest hour down.
+// The schedule grid, hidden until the start button is pressed: the hour labels, then the boxes column by
+// column, each from the earliest hour down.
 QList<ControlSpec> scheduleGrid() {
     using namespace schedulepage;
     const auto &slots = scheduleSlots();
@@ -59,17 +54,24 @@ QList<ControlSpec> scheduleGrid() {
                               .colours = Colours::Transparent,
                               .shown = false,
                               .place = {.left = HourLabelLeft,
-                                        .top = FirstRowTop + RowPitch * row,
+                                        .top = rowTop(row),
                                         .width = HourLabelWidth,
                                         .height = HourLabelHeight},
                               .tabIndex = FirstHourLabelTabIndex + row}));
     }
-    for (int row = 0; row < HourCount; ++row)
-        grid.append(slotBox(slots[SlotsPerHour * row], FullHourColumnLeft, FirstRowTop + RowPitch * row,
-                            FirstFullHourBoxTabIndex + row));
-    for (int row = 0; row < HourCount; ++row)
-        grid.append(slotBox(slots[SlotsPerHour * row + 1], HalfHourColumnLeft, FirstRowTop + RowPitch * row,
-                            FirstHalfHourBoxTabIndex + row));
+    for (int column = 0; column < SlotsPerHour; ++column) {
+        for (int row = 0; row < HourCount; ++row) {
+            const ScheduleSlot &slot = slots[SlotsPerHour * row + column];
+            grid.append(textBoxRow({.name = QString::fromLatin1(slot.box),
+                                    .shown = false,
+                                    .place = {.left = SlotColumnLeft[column],
+                                              .top = rowTop(row),
+                                              .width = SlotBoxWidth,
+                                              .height = SlotBoxHeight},
+                                    .tabIndex = FirstSlotBoxTabIndex + HourCount * column + row,
+                                    .accessibleName = slot.timeText}));
+        }
+    }
     return grid;
 }
 
