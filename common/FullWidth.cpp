@@ -29,11 +29,11 @@ bool isAsciiDigit(QChar c) {
 
 } // namespace
 
-bool HasFullWidthForms(QStringView text) {
+bool hasFullWidthForms(QStringView text) {
     return std::any_of(text.begin(), text.end(), isFullWidthForm);
 }
 
-QString FoldFullWidth(QStringView text) {
+QString foldFullWidth(QStringView text) {
     QString folded = text.toString();
     for (QChar &c : folded) {
         const char16_t u = c.unicode();
@@ -45,13 +45,13 @@ QString FoldFullWidth(QStringView text) {
     return folded;
 }
 
-bool MayFoldNumberText(QStringView text) {
+bool mayFoldNumberText(QStringView text) {
     return std::any_of(text.begin(), text.end(),
                        [](QChar c) { return isFullWidthForm(c) || isIdeographicStop(c.unicode()); });
 }
 
-QString FoldNumberText(QStringView text, bool stopIsPoint) {
-    QString folded = FoldFullWidth(text);
+QString foldNumberText(QStringView text, bool stopIsPoint) {
+    QString folded = foldFullWidth(text);
     if (!stopIsPoint)
         return folded;
     // Left to right, so the marks of "1。5。5" both stand between digits and both become points; the

@@ -277,8 +277,8 @@ std::optional<double> strictValue(QStringView text, const QString &separator) {
 // The lenient reader's point is the full stop whatever the regional forms, so an ideographic full stop
 // between digits is always its point.
 double LenientNumber(QStringView text) {
-    if (MayFoldNumberText(text))
-        return lenientValue(FoldNumberText(text, true));
+    if (mayFoldNumberText(text))
+        return lenientValue(foldNumberText(text, true));
     return lenientValue(text);
 }
 
@@ -286,8 +286,8 @@ double LenientNumber(QStringView text) {
 // the decimal comma "1。5" is no more a number than "1.5" is.
 std::optional<double> StrictNumber(QStringView text, const RegionalSettings &regional) {
     const QString separator = regional.decimalSeparator();
-    if (MayFoldNumberText(text))
-        return strictValue(FoldNumberText(text, separator == QLatin1String(".")), separator);
+    if (mayFoldNumberText(text))
+        return strictValue(foldNumberText(text, separator == QLatin1String(".")), separator);
     return strictValue(text, separator);
 }
 

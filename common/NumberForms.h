@@ -11,7 +11,7 @@ namespace morvela {
 class RegionalSettings;
 
 // Both readers first read full-width forms as their ASCII counterparts, and an ideographic full stop
-// between digits as the full stop where that is their decimal point (FoldNumberText).
+// between digits as the full stop where that is their decimal point (foldNumberText).
 
 // Reads the number at the start of a text; never fails (no readable number gives 0).
 double LenientNumber(QStringView text);

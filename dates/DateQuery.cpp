@@ -238,8 +238,8 @@ std::optional<QDate> parseLocaleDate(QStringView text, const QLocale &locale, co
 }
 
 std::optional<QDate> ParseQueryDate(QStringView text, const RegionalSettings &regional) {
-    if (HasFullWidthForms(text))
-        return ParseQueryDate(FoldFullWidth(text), regional); // ２００９－８－１ is 2009-8-1
+    if (hasFullWidthForms(text))
+        return ParseQueryDate(foldFullWidth(text), regional); // ２００９－８－１ is 2009-8-1
     // The user's own short date comes first: it is what "同步为今日日期" writes.
     if (const std::optional<ShortDateReading> reading = regional.shortDateReading()) {
         if (const auto date = parseLocaleDate(text, reading->locale, reading->format))

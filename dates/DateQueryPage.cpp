@@ -9,22 +9,39 @@ using namespace Qt::StringLiterals;
 
 PageSpec dateQueryPage() {
     using namespace datequerypage;
-    const FontSpec def = defaultFont();
-    const auto none = Colours::System;
-    return {u"日期查询"_s,
-            Page,
-            {
-                backgroundRow(u"Image3"_s, u":/pictures/datequery.bmp"_s, {}),
-                textBoxRow(DateBox, u"请输入日期（yyyy-mm-dd）"_s, {}, Song12, none, true, 3960, 2280, 3375,
-                           375, 8, u"日期"_s),
-                buttonRow(TodayButton, u"同步为今日日期"_s, def, none, true, 7440, 2280, 3375, 375, 7),
-                buttonRow(WeekdayButton, u"计算当天为星期几"_s, def, none, true, 3360, 3480, 3375, 375, 6),
-                buttonRow(WeekButton, u"计算当天为第几周"_s, def, none, true, 8040, 3480, 3375, 375, 5),
-                buttonRow(DayButton, u"计算当天为第几天"_s, def, none, true, 2760, 4560, 3375, 375, 4),
-                buttonRow(SeasonButton, u"计算当天所处的季度"_s, def, none, true, 8640, 4560, 3375, 375, 3),
-            },
-            nullptr,
-            [](QWidget *page, Services &services) { new DateQueryHandlers(page, services); }};
+    return {.caption = u"日期查询"_s,
+            .name = Page,
+            .controls =
+                {
+                    backgroundRow({.name = u"Image3"_s, .resource = u":/pictures/datequery.bmp"_s}),
+                    textBoxRow({.name = DateBox,
+                                .text = u"请输入日期（yyyy-mm-dd）"_s,
+                                .font = Song12,
+                                .place = {.left = 3960, .top = 2280, .width = 3375, .height = 375},
+                                .tabIndex = 8,
+                                .accessibleName = u"日期"_s}),
+                    buttonRow({.name = TodayButton,
+                               .text = u"同步为今日日期"_s,
+                               .place = {.left = 7440, .top = 2280, .width = 3375, .height = 375},
+                               .tabIndex = 7}),
+                    buttonRow({.name = WeekdayButton,
+                               .text = u"计算当天为星期几"_s,
+                               .place = {.left = 3360, .top = 3480, .width = 3375, .height = 375},
+                               .tabIndex = 6}),
+                    buttonRow({.name = WeekButton,
+                               .text = u"计算当天为第几周"_s,
+                               .place = {.left = 8040, .top = 3480, .width = 3375, .height = 375},
+                               .tabIndex = 5}),
+                    buttonRow({.name = DayButton,
+                               .text = u"计算当天为第几天"_s,
+                               .place = {.left = 2760, .top = 4560, .width = 3375, .height = 375},
+                               .tabIndex = 4}),
+                    buttonRow({.name = SeasonButton,
+                               .text = u"计算当天所处的季度"_s,
+                               .place = {.left = 8640, .top = 4560, .width = 3375, .height = 375},
+                               .tabIndex = 3}),
+                },
+            .attach = [](QWidget *page, Services &services) { new DateQueryHandlers(page, services); }};
 }
 
 } // namespace morvela

@@ -8,11 +8,11 @@
 #include <QStringDecoder>
 
 // The reference forms: the fuzz build has no Windows.
-static const morvela::ReferenceRegionalSettings reference;
+static const morvela::ReferenceRegionalSettings Reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const QByteArray line = morvela::encodeAnsiLine(text, reference);
+    const QByteArray line = morvela::encodeAnsiLine(text, Reference);
     FUZZ_CHECK(line.endsWith("\r\n"));
     const QByteArray body = line.chopped(2);
 

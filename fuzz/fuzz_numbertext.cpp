@@ -9,14 +9,14 @@
 #include <cstring>
 
 // The reference forms: the fuzz build has no Windows.
-static const morvela::ReferenceRegionalSettings reference;
+static const morvela::ReferenceRegionalSettings Reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size < sizeof(double))
         return 0;
     double value;
     std::memcpy(&value, data, sizeof value);
-    const QString written = morvela::NumberText(value, reference);
+    const QString written = morvela::NumberText(value, Reference);
     if (!std::isfinite(value))
         return 0;
     // Significant digits: from the first non-zero digit to the exponent.
@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     FUZZ_CHECK(digits <= 15);
     FUZZ_CHECK(!written.contains(QLatin1String("inf")) && !written.contains(QLatin1String("nan")));
-    const std::optional<double> back = morvela::StrictNumber(written, reference);
+    const std::optional<double> back = morvela::StrictNumber(written, Reference);
     FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(morvela::NumberText(*back, reference) == written);
+    FUZZ_CHECK(morvela::NumberText(*back, Reference) == written);
     return 0;
 }

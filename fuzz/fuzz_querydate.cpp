@@ -7,16 +7,16 @@
 #include "platform/ReferenceRegionalSettings.h"
 
 // The reference forms: the fuzz build has no Windows.
-static const morvela::ReferenceRegionalSettings reference;
+static const morvela::ReferenceRegionalSettings Reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const std::optional<QDate> date = morvela::ParseQueryDate(text, reference);
+    const std::optional<QDate> date = morvela::ParseQueryDate(text, Reference);
     if (date) {
         FUZZ_CHECK(date->isValid());
         FUZZ_CHECK(date->year() >= 1 && date->year() <= 9999);
         const std::optional<QDate> again =
-            morvela::ParseQueryDate(morvela::ShortDateText(*date, reference), reference);
+            morvela::ParseQueryDate(morvela::ShortDateText(*date, Reference), Reference);
         FUZZ_CHECK(again && *again == *date);
         const int week = morvela::WeekOfYear(*date);
         FUZZ_CHECK(week >= 1 && week <= 54);

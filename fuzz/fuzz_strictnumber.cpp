@@ -8,17 +8,17 @@
 #include <cmath>
 
 // The reference forms: the fuzz build has no Windows.
-static const morvela::ReferenceRegionalSettings reference;
+static const morvela::ReferenceRegionalSettings Reference;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = fuzzText(data, size);
-    const std::optional<double> value = morvela::StrictNumber(text, reference);
+    const std::optional<double> value = morvela::StrictNumber(text, Reference);
     if (!value)
         return 0;
     FUZZ_CHECK(std::isfinite(*value));
-    const QString written = morvela::NumberText(*value, reference);
-    const std::optional<double> back = morvela::StrictNumber(written, reference);
+    const QString written = morvela::NumberText(*value, Reference);
+    const std::optional<double> back = morvela::StrictNumber(written, Reference);
     FUZZ_CHECK(back.has_value());
-    FUZZ_CHECK(morvela::NumberText(*back, reference) == written);
+    FUZZ_CHECK(morvela::NumberText(*back, Reference) == written);
     return 0;
 }

@@ -10,30 +10,57 @@ using namespace Qt::StringLiterals;
 
 PageSpec hostInfoPage() {
     using namespace hostinfopage;
-    const auto black = Colours::TransparentBlackText;
-    const auto none = Colours::System;
-    const auto face = Colours::ButtonFace;
     // Winsock1, the sockets component of this page, has no place on the screen. The two captions also
     // open the two lines of the file.
-    return {u"IP地址、计算机名获取器"_s,
-            Page,
+    return {
+        .caption = u"IP地址、计算机名获取器"_s,
+        .name = Page,
+        .controls =
             {
-                backgroundRow(u"Image10"_s, u":/pictures/tools.bmp"_s, {}),
-                labelRow(u"Label21"_s, IpLineLabel, Song14Bold, black, true, 480, 1560, 2175, 375, 70),
-                resultBetween(textBoxRow(AddressBox, {}, {}, Song14Bold, none, true, 2520, 1560, 4215, 405,
-                                         71, IpLineLabel),
+                backgroundRow({.name = u"Image10"_s, .resource = u":/pictures/tools.bmp"_s}),
+                labelRow({.name = u"Label21"_s,
+                          .text = IpLineLabel,
+                          .font = Song14Bold,
+                          .colours = Colours::TransparentBlackText,
+                          .place = {.left = 480, .top = 1560, .width = 2175, .height = 375},
+                          .tabIndex = 70}),
+                resultBetween(textBoxRow({.name = AddressBox,
+                                          .font = Song14Bold,
+                                          .place = {.left = 2520, .top = 1560, .width = 4215, .height = 405},
+                                          .tabIndex = 71,
+                                          .accessibleName = IpLineLabel}),
                               u"Label21"_s, {}),
-                labelRow(u"Label22"_s, HostNameLineLabel, Song14Bold, black, true, 480, 2160, 1815, 375, 72),
-                resultBetween(textBoxRow(NameBox, {}, {}, Song14Bold, none, true, 2520, 2160, 4215, 405, 73,
-                                         HostNameLineLabel),
+                labelRow({.name = u"Label22"_s,
+                          .text = HostNameLineLabel,
+                          .font = Song14Bold,
+                          .colours = Colours::TransparentBlackText,
+                          .place = {.left = 480, .top = 2160, .width = 1815, .height = 375},
+                          .tabIndex = 72}),
+                resultBetween(textBoxRow({.name = NameBox,
+                                          .font = Song14Bold,
+                                          .place = {.left = 2520, .top = 2160, .width = 4215, .height = 405},
+                                          .tabIndex = 73,
+                                          .accessibleName = HostNameLineLabel}),
                               u"Label22"_s, {}),
-                buttonRow(FetchButton, u"获取"_s, Song12, face, true, 2640, 3360, 1095, 495, 74),
-                buttonRow(SaveButton, u"保存"_s, Song12, face, true, 3840, 3360, 1095, 495, 75),
-                labelRow(u"Label27"_s, u"*若有杀毒软件拦截，请准许通过，本软件不会对电脑造成任何伤害！"_s,
-                         defaultFont(), Colours::Transparent, true, 120, 8160, 5535, 255, 145),
+                buttonRow({.name = FetchButton,
+                           .text = u"获取"_s,
+                           .font = Song12,
+                           .colours = Colours::ButtonFace,
+                           .place = {.left = 2640, .top = 3360, .width = 1095, .height = 495},
+                           .tabIndex = 74}),
+                buttonRow({.name = SaveButton,
+                           .text = u"保存"_s,
+                           .font = Song12,
+                           .colours = Colours::ButtonFace,
+                           .place = {.left = 3840, .top = 3360, .width = 1095, .height = 495},
+                           .tabIndex = 75}),
+                labelRow({.name = u"Label27"_s,
+                          .text = u"*若有杀毒软件拦截，请准许通过，本软件不会对电脑造成任何伤害！"_s,
+                          .colours = Colours::Transparent,
+                          .place = {.left = 120, .top = 8160, .width = 5535, .height = 255},
+                          .tabIndex = 145}),
             },
-            nullptr,
-            [](QWidget *page, Services &services) { new HostInfoHandlers(page, services); }};
+        .attach = [](QWidget *page, Services &services) { new HostInfoHandlers(page, services); }};
 }
 
 } // namespace morvela

@@ -14,27 +14,63 @@ QString schedulepage::hourLabel(int hour) {
 
 namespace {
 
-// The schedule grid: one row per hour h = 6 + k, k = 0 … 16, with the hour label and the boxes of the
-// slots at h:00 (left column) and h:30 (right column).
+// The grid, in twips: one row per hour, the hour label at the left, then the box of the slot at the full
+// hour and the box of the slot half an hour later.
+constexpr int HourCount = schedulepage::LastHour - schedulepage::FirstHour + 1; // 17: 06 … 22
+constexpr int FirstRowTop = 1320;
+constexpr int RowPitch = 360; // from one hour's row to the next
+constexpr int HourLabelLeft = 1320;
+constexpr int HourLabelWidth = 735;
+constexpr int HourLabelHeight = 255;
+constexpr int SlotBoxWidth = 5535;
+constexpr int SlotBoxHeight = 270;
+
+// The slot table holds two slots per hour, in time order: the full hour, then the half hour. Each has
+// its column of boxes: the full hours at the left, the half hours at the right.
+constexpr int SlotsPerHour = 2;
+static_assert(HourCount * SlotsPerHour == ScheduleSlotCount);
+constexpr int SlotColumnLeft[SlotsPerHour] = {2280, 7920};
+
+// The keyboard order runs down the hour labels (d6 … d22, from 85), then down the full-hour column (from
+// 102), then down the half-hour column (from 119).
+constexpr int FirstHourLabelTabIndex = 85;
+constexpr int FirstSlotBoxTabIndex = FirstHourLabelTabIndex + HourCount;
+
+int rowTop(int row) {
+    return FirstRowTop + RowPitch * row;
+}
+
+// The schedule grid, hidden until the start button is pressed: the hour labels, then the boxes column by
+// column, each from the earliest hour down.
 QList<ControlSpec> scheduleGrid() {
+    using namespace schedulepage;
     const auto &slots = scheduleSlots();
     QList<ControlSpec> grid;
-    for (int k = 0; k <= 16; ++k) {
-        const int hour = schedulepage::FirstHour + k;
-        const int top = 1320 + 360 * k;
-        const QString hh = u"%1"_s.arg(hour, 2, 10, QLatin1Char('0'));
-        grid.append(labelRow(schedulepage::hourLabel(hour), hh + u"：00"_s, Song12, Colours::Transparent,
-                             false, 1320, top, 735, 255, 85 + k));
+    for (int row = 0; row < HourCount; ++row) {
+        const int hour = FirstHour + row;
+        grid.append(labelRow({.name = hourLabel(hour),
+                              .text = u"%1：00"_s.arg(hour, 2, 10, QLatin1Char('0')),
+                              .font = Song12,
+                              .colours = Colours::Transparent,
+                              .shown = false,
+                              .place = {.left = HourLabelLeft,
+                                        .top = rowTop(row),
+                                        .width = HourLabelWidth,
+                                        .height = HourLabelHeight},
+                              .tabIndex = FirstHourLabelTabIndex + row}));
     }
-    for (int k = 0; k <= 16; ++k) {
-        const ScheduleSlot &fullHour = slots[2 * k];
-        grid.append(textBoxRow(QString::fromLatin1(fullHour.box), {}, {}, defaultFont(), Colours::System,
-                               false, 2280, 1320 + 360 * k, 5535, 270, 102 + k, fullHour.timeText));
-    }
-    for (int k = 0; k <= 16; ++k) {
-        const ScheduleSlot &halfHour = slots[2 * k + 1];
-        grid.append(textBoxRow(QString::fromLatin1(halfHour.box), {}, {}, defaultFont(), Colours::System,
-                               false, 7920, 1320 + 360 * k, 5535, 270, 119 + k, halfHour.timeText));
+    for (int column = 0; column < SlotsPerHour; ++column) {
+        for (int row = 0; row < HourCount; ++row) {
+            const ScheduleSlot &slot = slots[SlotsPerHour * row + column];
+            grid.append(textBoxRow({.name = QString::fromLatin1(slot.box),
+                                    .shown = false,
+                                    .place = {.left = SlotColumnLeft[column],
+                                              .top = rowTop(row),
+                                              .width = SlotBoxWidth,
+                                              .height = SlotBoxHeight},
+                                    .tabIndex = FirstSlotBoxTabIndex + HourCount * column + row,
+                                    .accessibleName = slot.timeText}));
+        }
     }
     return grid;
 }
@@ -43,20 +79,42 @@ QList<ControlSpec> scheduleGrid() {
 
 PageSpec schedulePage() {
     using namespace schedulepage;
-    const FontSpec def = defaultFont();
-    const auto none = Colours::System;
     QList<ControlSpec> c{
-        backgroundRow(u"Image2"_s, u":/pictures/schedule.bmp"_s, {}),
-        labelRow(FullHourHeader, u"+0 min"_s, Song12, Colours::Transparent, false, 4680, 840, 735, 255, 136),
-        labelRow(HalfHourHeader, u"+30 min"_s, Song12, Colours::Transparent, false, 10200, 840, 855, 255,
-                 137),
-        buttonRow(StartButton, u"开始始制作日程表"_s, def, none, true, 5760, 3840, 3375, 375, 140),
-        buttonRow(ClearButton, u"清空日程表"_s, def, none, false, 3360, 7680, 3375, 375, 138),
-        buttonRow(SaveButton, u"保存为文本文件"_s, def, none, false, 9000, 7680, 3375, 375, 139),
+        backgroundRow({.name = u"Image2"_s, .resource = u":/pictures/schedule.bmp"_s}),
+        labelRow({.name = FullHourHeader,
+                  .text = u"+0 min"_s,
+                  .font = Song12,
+                  .colours = Colours::Transparent,
+                  .shown = false,
+                  .place = {.left = 4680, .top = 840, .width = 735, .height = 255},
+                  .tabIndex = 136}),
+        labelRow({.name = HalfHourHeader,
+                  .text = u"+30 min"_s,
+                  .font = Song12,
+                  .colours = Colours::Transparent,
+                  .shown = false,
+                  .place = {.left = 10200, .top = 840, .width = 855, .height = 255},
+                  .tabIndex = 137}),
+        buttonRow({.name = StartButton,
+                   .text = u"开始始制作日程表"_s,
+                   .place = {.left = 5760, .top = 3840, .width = 3375, .height = 375},
+                   .tabIndex = 140}),
+        buttonRow({.name = ClearButton,
+                   .text = u"清空日程表"_s,
+                   .shown = false,
+                   .place = {.left = 3360, .top = 7680, .width = 3375, .height = 375},
+                   .tabIndex = 138}),
+        buttonRow({.name = SaveButton,
+                   .text = u"保存为文本文件"_s,
+                   .shown = false,
+                   .place = {.left = 9000, .top = 7680, .width = 3375, .height = 375},
+                   .tabIndex = 139}),
     };
     c.append(scheduleGrid());
-    return {u"日程表"_s, Page, c, nullptr,
-            [](QWidget *page, Services &services) { new ScheduleHandlers(page, services); }};
+    return {.caption = u"日程表"_s,
+            .name = Page,
+            .controls = c,
+            .attach = [](QWidget *page, Services &services) { new ScheduleHandlers(page, services); }};
 }
 
 } // namespace morvela

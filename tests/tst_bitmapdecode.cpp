@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/BitmapDecoder.h"
 #include "app/PictureLabel.h"
 
 #include <QFile>

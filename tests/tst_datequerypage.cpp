@@ -17,8 +17,8 @@ using namespace morvela::datequerypage;
 
 namespace {
 
-const QString startingText = u"请输入日期（yyyy-mm-dd）"_s;
-const QString hemisphereQuestion = u"请问您所在的地理位置是在北半球吗？"_s;
+const QString StartingText = u"请输入日期（yyyy-mm-dd）"_s;
+const QString HemisphereQuestion = u"请问您所在的地理位置是在北半球吗？"_s;
 
 // Every dialog shown, in order, as one line each: its kind, form or icon, and prompt.
 QStringList transcript(const FakeDialogs &dialogs) {
@@ -36,7 +36,7 @@ QString info(const QString &message) {
     return u"info: " + message;
 }
 QString question() {
-    return u"yes/no? " + hemisphereQuestion;
+    return u"yes/no? " + HemisphereQuestion;
 }
 
 // The window open on the date query page (or, not opened, showing the page it starts on).
@@ -69,7 +69,7 @@ private Q_SLOTS:
 void DateQueryPageTest::startsWithTheHint() {
     DatePage page;
     QVERIFY(page.shown);
-    QCOMPARE(page.text1->text(), startingText);
+    QCOMPARE(page.text1->text(), StartingText);
     page.click(WeekdayButton);
     page.click(WeekButton);
     page.click(DayButton);
@@ -88,7 +88,7 @@ void DateQueryPageTest::theHintShowsFromItsStart() {
     // The cursor is drawn at the left edge of the text area, where the first character begins.
     const QRect cursor = page.text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const QFontMetrics metrics(page.text1->font());
-    QVERIFY2(cursor.center().x() < metrics.horizontalAdvance(startingText.left(1)),
+    QVERIFY2(cursor.center().x() < metrics.horizontalAdvance(StartingText.left(1)),
              qPrintable(u"cursor at x = %1"_s.arg(cursor.center().x())));
 }
 
@@ -104,7 +104,7 @@ void DateQueryPageTest::queries_data() {
     QTest::newRow("full-width digits") << u"２００９-８-１"_s << u"这一天是星期六。"_s << 31 << 213;
     QTest::newRow("full-width digits and slashes")
         << u"２０００／１２／３１"_s << u"这一天是星期天。"_s << 54 << 366;
-    QTest::newRow("starting text") << startingText << QString() << 0 << 0;
+    QTest::newRow("starting text") << StartingText << QString() << 0 << 0;
     QTest::newRow("empty") << QString() << QString() << 0 << 0;
     QTest::newRow("blanks only") << u"   "_s << QString() << 0 << 0;
     QTest::newRow("no such day") << u"2009-2-29"_s << QString() << 0 << 0;
@@ -174,8 +174,8 @@ void DateQueryPageTest::season_data() {
     QTest::addColumn<QString>("message"); // empty: nothing after the question
     for (const test::SeasonCase &c : test::seasonCases())
         QTest::newRow(c.name) << c.text << c.northern << c.message;
-    QTest::newRow("starting text Yes") << startingText << true << QString();
-    QTest::newRow("starting text No") << startingText << false << QString();
+    QTest::newRow("starting text Yes") << StartingText << true << QString();
+    QTest::newRow("starting text No") << StartingText << false << QString();
     QTest::newRow("empty Yes") << QString() << true << QString();
     QTest::newRow("empty No") << QString() << false << QString();
     QTest::newRow("blanks Yes") << u"  "_s << true << QString();

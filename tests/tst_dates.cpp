@@ -22,7 +22,7 @@ QDate asDate(const std::optional<QDate> &date) {
     return date.value_or(QDate());
 }
 
-const QString startingText = u"请输入日期（yyyy-mm-dd）"_s;
+const QString StartingText = u"请输入日期（yyyy-mm-dd）"_s;
 
 } // namespace
 
@@ -98,7 +98,7 @@ void DatesTest::parseRejects_data() {
     QTest::newRow("empty") << QString();
     QTest::newRow("blanks") << u"    "_s;
     QTest::newRow("ideographic blanks") << u"\u3000\u3000"_s;
-    QTest::newRow("starting text") << startingText;
+    QTest::newRow("starting text") << StartingText;
     QTest::newRow("pattern itself") << u"yyyy-mm-dd"_s;
     QTest::newRow("29 Feb common year") << u"2009-2-29"_s;
     QTest::newRow("29 Feb 1900") << u"1900-2-29"_s;
@@ -323,7 +323,7 @@ void DatesTest::localeDateCopesWithOddTexts() {
                                u"8/1/09"_s + QChar(0),
                                QChar(0xD800) + u"8/1/09"_s,
                                u"８/１/０９"_s,
-                               startingText};
+                               StartingText};
     for (const QString &format : formats)
         for (const QString &text : texts)
             QCOMPARE(asDate(parseLocaleDate(text, locale, format)), QDate());

@@ -52,9 +52,9 @@ bool writeFile(FileSystem &fs, const QString &logical, const QStringList &lines,
     return ok;
 }
 
-const QString hostFile = u"D:\\本机IP地址及计算机名.txt"_s;
+const QString HostFile = u"D:\\本机IP地址及计算机名.txt"_s;
 
-const QStringList hostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
+const QStringList HostLines = {u"本机IP地址为：192.168.1.10"_s, u"计算机名为：OFFICE-PC"_s};
 
 struct ExportRun {
     ExportResult result;
@@ -63,8 +63,8 @@ struct ExportRun {
 
 // The host identity export as its page runs it, confirmed, with the lines into the file: how it ended and
 // the messages shown.
-ExportRun exportHostIdentity(FileSystem &fs, const QStringList &lines = hostLines,
-                             const QString &logical = hostFile) {
+ExportRun exportHostIdentity(FileSystem &fs, const QStringList &lines = HostLines,
+                             const QString &logical = HostFile) {
     FakeDialogs dialogs;
     dialogs.answer(DialogAnswer::Ok);
     const ExportResult result = runExport(dialogs, fs, test::systemRegional(),
@@ -386,7 +386,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
     QFETCH(bool, ignored);
     QFETCH(int, lineLength);
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
 
     const ChildRun run = inChild([&] {
         if (ignored)
@@ -410,7 +410,7 @@ void DiskFileSystemTest::fileSizeLimitFailsLikeAnyWrite() {
                  qPrintable(shown));
         QVERIFY(!shown.contains(u"已成功保存"_s));
     }
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(HostFile)), QByteArray("earlier\r\n"));
     QCOMPARE(m_real->entries().size(), 1);
 #else
     QSKIP("needs a per-process file size limit");
@@ -526,7 +526,7 @@ void DiskFileSystemTest::refusedOnDisk() {
 #ifdef Q_OS_LINUX
     QFETCH(bool, readOnlyMedium);
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
     const QByteArray folder = QFile::encodeName(m_drive);
     if (!readOnlyMedium) {
         QVERIFY(QFile::setPermissions(m_scratch, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -553,7 +553,7 @@ void DiskFileSystemTest::refusedOnDisk() {
     QVERIFY(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0);
     QCOMPARE(QString::fromUtf8(run.output), u"保存失败！文件“D:\\本机IP地址及计算机名.txt”未能写入：\r\n"
                                             "没有写入该文件的权限，或D盘是只读的。"_s);
-    QCOMPARE(readAll(DiskFileSystem::nativePath(hostFile)), QByteArray("earlier\r\n"));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(HostFile)), QByteArray("earlier\r\n"));
 #else
     QSKIP("needs POSIX permissions and Linux mount namespaces");
 #endif
@@ -566,7 +566,7 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
 #endif
     DiskFileSystem fs;
     const QString logical = u"D:\\"_s + QString(300, QLatin1Char('n')) + u".txt"_s;
-    const ExportRun run = exportHostIdentity(fs, hostLines, logical);
+    const ExportRun run = exportHostIdentity(fs, HostLines, logical);
     QCOMPARE(run.result, ExportResult::Failed);
     QCOMPARE(run.messages, QStringList{badNameWarning(logical)});
 }
@@ -575,12 +575,12 @@ void DiskFileSystemTest::nameTooLongOnDisk() {
 // The export fails as for any name the drive cannot hold, and that other file stays as it was.
 void DiskFileSystemTest::nameEndingInAFullStopOnDisk() {
     DiskFileSystem fs;
-    QVERIFY(writeFile(fs, hostFile, {u"earlier"_s}));
-    const QString native = DiskFileSystem::nativePath(hostFile);
+    QVERIFY(writeFile(fs, HostFile, {u"earlier"_s}));
+    const QString native = DiskFileSystem::nativePath(HostFile);
     const QByteArray earlier = readAll(native);
     QCOMPARE(earlier, QByteArray("earlier\r\n"));
-    const QString logical = hostFile + u'.';
-    const ExportRun run = exportHostIdentity(fs, hostLines, logical);
+    const QString logical = HostFile + u'.';
+    const ExportRun run = exportHostIdentity(fs, HostLines, logical);
     QCOMPARE(run.result, ExportResult::Failed);
     QCOMPARE(run.messages, QStringList{badNameWarning(logical)});
     QCOMPARE(readAll(native), earlier);

@@ -90,8 +90,8 @@ void NumberFormsTest::fullWidthFolding_data() {
 void NumberFormsTest::fullWidthFolding() {
     QFETCH(QString, text);
     QFETCH(QString, folded);
-    QCOMPARE(FoldFullWidth(text), folded);
-    QCOMPARE(HasFullWidthForms(text), text != folded);
+    QCOMPARE(foldFullWidth(text), folded);
+    QCOMPARE(hasFullWidthForms(text), text != folded);
 }
 
 // U+FF01 to U+FF5E are the ASCII characters U+0021 to U+007E in full width, in the same order.
@@ -103,7 +103,7 @@ void NumberFormsTest::everyFullWidthFormHasItsAsciiCounterpart() {
     for (char c = '!'; c <= '~'; ++c)
         ascii += QLatin1Char(c);
     QCOMPARE(forms.size(), 94);
-    QCOMPARE(FoldFullWidth(forms), ascii);
+    QCOMPARE(foldFullWidth(forms), ascii);
 }
 
 void NumberFormsTest::lenient_data() {

@@ -15,12 +15,12 @@ struct Services;
 class MailHandlers final : public QObject {
     Q_OBJECT
 public:
-    // Wires every button of the table on the page to Command_Click with the button's row.
+    // Wires every button of the table on the page to openShortcut with the button's row.
     MailHandlers(QWidget *page, Services &services);
 
-    // Command1_Click ... Command16_Click: the buttons differ only in their row, so one routine serves
-    // them all. Launches the row's address; whatever the shell answers, nothing else happens.
-    void Command_Click(const MailShortcut &row);
+    // Command1_Click ... Command16_Click: the buttons differ only in their row, so this one routine
+    // serves them all. Launches the row's address; whatever the shell answers, nothing else happens.
+    void openShortcut(const MailShortcut &row);
 
 private:
     Services &m_services;

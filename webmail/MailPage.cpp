@@ -17,19 +17,23 @@ PageSpec mailPage() {
     const QList<MailShortcut> &table = MailShortcutTable();
     for (qsizetype i = 0; i < table.size(); ++i) {
         const QRect place = mailButtonRectTwips(table[i].row, table[i].column);
-        ControlSpec button =
-            buttonRow(QString::fromLatin1(table[i].name), table[i].caption, defaultFont(), Colours::System,
-                      true, place.x(), place.y(), place.width(), place.height(), mailpage::TabIndex);
+        ControlSpec button = buttonRow(
+            {.name = QString::fromLatin1(table[i].name),
+             .text = table[i].caption,
+             .place = {.left = place.x(), .top = place.y(), .width = place.width(), .height = place.height()},
+             .tabIndex = mailpage::TabIndex});
         button.tabOrderWithin = int(table.size() - 1 - i);
         buttons.append(button);
     }
     std::sort(buttons.begin(), buttons.end(), [](const ControlSpec &a, const ControlSpec &b) {
         return a.top != b.top ? a.top < b.top : a.left < b.left;
     });
-    QList<ControlSpec> controls{backgroundRow(u"Image4"_s, u":/pictures/mail.bmp"_s, {})};
+    QList<ControlSpec> controls{backgroundRow({.name = u"Image4"_s, .resource = u":/pictures/mail.bmp"_s})};
     controls.append(buttons);
-    return {u"电子邮件"_s, mailpage::Page, controls, nullptr,
-            [](QWidget *page, Services &services) { new MailHandlers(page, services); }};
+    return {.caption = u"电子邮件"_s,
+            .name = mailpage::Page,
+            .controls = controls,
+            .attach = [](QWidget *page, Services &services) { new MailHandlers(page, services); }};
 }
 
 } // namespace morvela

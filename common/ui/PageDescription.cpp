@@ -7,81 +7,94 @@ FontSpec defaultFont() {
     return {SongFamily, 9, false};
 }
 
-ControlSpec pictureRow(const QString &name, const QString &resource, const QString &accessibleName,
-                       bool shown, int left, int top, int width, int height) {
-    ControlSpec c;
-    c.name = name;
-    c.kind = ControlKind::Picture;
-    c.font = defaultFont();
-    c.shown = shown;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.picture = resource;
-    c.accessibleName = accessibleName;
-    return c;
+namespace {
+
+void setPlace(ControlSpec &c, const Place &place) {
+    c.left = place.left;
+    c.top = place.top;
+    c.width = place.width;
+    c.height = place.height;
 }
 
-ControlSpec backgroundRow(const QString &name, const QString &resource, const QString &accessibleName,
-                          bool shown) {
-    return pictureRow(name, resource, accessibleName, shown, 0, 360, 14805, 8055);
-}
-
-ControlSpec controlRow(ControlKind kind, const QString &name, const QString &text, const QString &tooltip,
-                       const FontSpec &font, Colours colours, bool shown, int left, int top, int width,
-                       int height, int tabIndex, const QString &accessibleName) {
+// What every control that takes part in the keyboard order has: its name, font, colours, whether it is
+// shown at start, its place and its tab index.
+template <typename Row> ControlSpec control(ControlKind kind, const Row &row) {
     ControlSpec c;
-    c.name = name;
+    c.name = row.name;
     c.kind = kind;
-    c.text = text;
-    c.tooltip = tooltip;
-    c.font = font;
-    c.colours = colours;
-    c.shown = shown;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.tabIndex = tabIndex;
-    c.accessibleName = accessibleName;
+    c.font = row.font;
+    c.colours = row.colours;
+    c.shown = row.shown;
+    setPlace(c, row.place);
+    c.tabIndex = row.tabIndex;
     return c;
 }
 
-ControlSpec buttonRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                      bool shown, int left, int top, int width, int height, int tabIndex) {
-    return controlRow(ControlKind::Button, name, text, {}, font, colours, shown, left, top, width, height,
-                      tabIndex);
-}
-
-ControlSpec labelRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                     bool shown, int left, int top, int width, int height, int tabIndex) {
-    return controlRow(ControlKind::Label, name, text, {}, font, colours, shown, left, top, width, height,
-                      tabIndex);
-}
-
-ControlSpec valueLabelRow(const QString &name, const QString &caption, const FontSpec &font, Colours colours,
-                          bool shown, int left, int top, int width, int height, int tabIndex,
-                          const QString &accessibleName) {
-    ControlSpec c = controlRow(ControlKind::Label, name, {}, {}, font, colours, shown, left, top, width,
-                               height, tabIndex, accessibleName);
-    c.caption = caption;
-    c.isValue = true;
+ControlSpec textControl(ControlKind kind, const TextRow &row) {
+    ControlSpec c = control(kind, row);
+    c.text = row.text;
     return c;
 }
 
-ControlSpec decorationRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                          bool shown, int left, int top, int width, int height, int tabIndex) {
-    ControlSpec c = labelRow(name, text, font, colours, shown, left, top, width, height, tabIndex);
+ControlSpec textBox(ControlKind kind, const TextBoxRow &row) {
+    ControlSpec c = control(kind, row);
+    c.text = row.text;
+    c.tooltip = row.tooltip;
+    c.accessibleName = row.accessibleName.isEmpty() ? row.tooltip : row.accessibleName;
+    return c;
+}
+
+} // namespace
+
+ControlSpec buttonRow(const TextRow &row) {
+    return textControl(ControlKind::Button, row);
+}
+
+ControlSpec labelRow(const TextRow &row) {
+    return textControl(ControlKind::Label, row);
+}
+
+ControlSpec decorationRow(const TextRow &row) {
+    ControlSpec c = textControl(ControlKind::Label, row);
     c.decoration = true;
     return c;
 }
 
-ControlSpec textBoxRow(const QString &name, const QString &text, const QString &tooltip, const FontSpec &font,
-                       Colours colours, bool shown, int left, int top, int width, int height, int tabIndex,
-                       const QString &accessibleName) {
-    return controlRow(ControlKind::TextBox, name, text, tooltip, font, colours, shown, left, top, width,
-                      height, tabIndex, accessibleName.isEmpty() ? tooltip : accessibleName);
+ControlSpec valueLabelRow(const ValueLabelRow &row) {
+    ControlSpec c = control(ControlKind::Label, row);
+    c.accessibleName = row.accessibleName;
+    c.caption = row.captionLabel;
+    c.isValue = true;
+    return c;
+}
+
+ControlSpec textBoxRow(const TextBoxRow &row) {
+    return textBox(ControlKind::TextBox, row);
+}
+
+ControlSpec multiLineTextBoxRow(const TextBoxRow &row) {
+    return textBox(ControlKind::MultiLineTextBox, row);
+}
+
+ControlSpec pictureRow(const PictureRow &row) {
+    ControlSpec c;
+    c.name = row.name;
+    c.kind = ControlKind::Picture;
+    c.font = defaultFont();
+    c.shown = row.shown;
+    setPlace(c, row.place);
+    c.picture = row.resource;
+    c.accessibleName = row.accessibleName;
+    return c;
+}
+
+ControlSpec backgroundRow(const BackgroundRow &row) {
+    // The inner tab controls' page area, below their row of tabs.
+    return pictureRow({.name = row.name,
+                       .resource = row.resource,
+                       .accessibleName = row.accessibleName,
+                       .shown = row.shown,
+                       .place = {.left = 0, .top = 360, .width = 14805, .height = 8055}});
 }
 
 ControlSpec captionedBy(ControlSpec box, const QString &caption) {

@@ -85,8 +85,8 @@ struct TabControlSpec;
 // handlers attach (none for a page that does not react).
 struct PageSpec {
     QString caption;
-    QString name;
-    QList<ControlSpec> controls;
+    QString name = {}; // none for a page that only holds a tab control
+    QList<ControlSpec> controls = {};
     const TabControlSpec *nested = nullptr; // a tab control lying on this page
     AttachHandlers attach = nullptr;
 };
@@ -95,40 +95,100 @@ struct TabControlSpec {
     QString name;
     int left = 0, top = 0, width = 0, height = 0; // twips, from the container's top-left corner
     int tabIndex = 0;
-    QList<PageSpec> pages;
+    QList<PageSpec> pages = {};
 };
 
-// Row builders, in the column order of the page tables: name, caption or text, (tooltip,) font,
-// colours, shown at start, left, top, width, height, tab index.
-ControlSpec pictureRow(const QString &name, const QString &resource, const QString &accessibleName,
-                       bool shown, int left, int top, int width, int height);
-// A full-page background picture of an inner tab page. Without an accessible name a picture only
-// decorates, and assistive tools leave it out.
-ControlSpec backgroundRow(const QString &name, const QString &resource, const QString &accessibleName,
-                          bool shown = true);
-ControlSpec controlRow(ControlKind kind, const QString &name, const QString &text, const QString &tooltip,
-                       const FontSpec &font, Colours colours, bool shown, int left, int top, int width,
-                       int height, int tabIndex, const QString &accessibleName = {});
-ControlSpec buttonRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                      bool shown, int left, int top, int width, int height, int tabIndex);
-ControlSpec labelRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                     bool shown, int left, int top, int width, int height, int tabIndex);
+// The rows of a page table, one struct per kind of row, written with their columns named:
+//
+//     labelRow({.name = u"Label1"_s,
+//               .text = u"名称："_s,
+//               .font = Song12,
+//               .colours = Colours::TransparentWhiteText,
+//               .place = {.left = 2280, .top = 1680, .width = 3495, .height = 255},
+//               .tabIndex = 44}),
+//
+// in the order of the table's columns: name, text (the caption a label or button shows, the starting text
+// of a text box), tooltip, font, colours, shown at start, place (left, top, width, height, in twips), tab
+// index. A member without a default (the name, the place and its four numbers, the tab index, and a
+// label's text) is one every row gives: GCC names one that is left out (-Wmissing-field-initializers, an
+// error in the builds CI makes). The others default to the system's font and colours and a control shown
+// at start.
+
+// Where a control lies: twips from the tab control's top-left corner (15 twips to a logical pixel).
+struct Place {
+    int left, top, width, height;
+};
+
+// A label, a button or a decoration: a control that shows a text of its own.
+struct TextRow {
+    QString name;
+    QString text;
+    FontSpec font = defaultFont();
+    Colours colours = Colours::System;
+    bool shown = true;
+    Place place;
+    int tabIndex;
+};
+
+// A text box, named for assistive tools by `accessibleName`, else by its tooltip.
+struct TextBoxRow {
+    QString name;
+    QString text = {}; // the starting text
+    QString tooltip = {};
+    FontSpec font = defaultFont();
+    Colours colours = Colours::System;
+    bool shown = true;
+    Place place;
+    int tabIndex;
+    QString accessibleName = {};
+};
+
 // A label that shows a value the handlers write, named for assistive tools by the caption of the label
-// `caption` beside it, or by `accessibleName` when it has no caption.
-ControlSpec valueLabelRow(const QString &name, const QString &caption, const FontSpec &font, Colours colours,
-                          bool shown, int left, int top, int width, int height, int tabIndex,
-                          const QString &accessibleName = {});
+// `captionLabel` beside it, or by `accessibleName` when it has no caption.
+struct ValueLabelRow {
+    QString name;
+    QString captionLabel = {};
+    FontSpec font = defaultFont();
+    Colours colours = Colours::System;
+    bool shown = true;
+    Place place;
+    int tabIndex;
+    QString accessibleName = {};
+};
+
+// A picture from the program's resources. Without an accessible name a picture only decorates, and
+// assistive tools leave it out. Pictures take no place in the keyboard order.
+struct PictureRow {
+    QString name;
+    QString resource;
+    QString accessibleName = {};
+    bool shown = true;
+    Place place;
+};
+
+// A full-page background picture of an inner tab page: a picture in the place every such page gives it.
+struct BackgroundRow {
+    QString name;
+    QString resource;
+    QString accessibleName = {};
+    bool shown = true;
+};
+
+ControlSpec buttonRow(const TextRow &row);
+ControlSpec labelRow(const TextRow &row);
 // A label drawn only for its looks, which assistive tools leave out.
-ControlSpec decorationRow(const QString &name, const QString &text, const FontSpec &font, Colours colours,
-                          bool shown, int left, int top, int width, int height, int tabIndex);
+ControlSpec decorationRow(const TextRow &row);
+ControlSpec valueLabelRow(const ValueLabelRow &row);
+// A one-line text box.
+ControlSpec textBoxRow(const TextBoxRow &row);
+// A text box of several lines with scroll bars (the note).
+ControlSpec multiLineTextBoxRow(const TextBoxRow &row);
+ControlSpec pictureRow(const PictureRow &row);
+ControlSpec backgroundRow(const BackgroundRow &row);
 // The row of a text box named by the label `caption` beside it (its caption read once, as the box's name).
 ControlSpec captionedBy(ControlSpec box, const QString &caption);
 // The row of a text box that shows a result, between the labels `caption` and `captionAfter`: named by
 // them and the value it shows.
 ControlSpec resultBetween(ControlSpec box, const QString &caption, const QString &captionAfter);
-// A one-line text box; its accessible name is the given one, else its tooltip.
-ControlSpec textBoxRow(const QString &name, const QString &text, const QString &tooltip, const FontSpec &font,
-                       Colours colours, bool shown, int left, int top, int width, int height, int tabIndex,
-                       const QString &accessibleName);
 
 } // namespace morvela

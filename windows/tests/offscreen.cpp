@@ -9,7 +9,7 @@
 
 namespace {
 
-const bool offscreenPlatform = [] {
+const bool OffscreenPlatform = [] {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR") && qEnvironmentVariableIsSet("MORVELA_WINE_FONTDIR"))
