@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <future>
+
 namespace morvela {
 
 // A 24-bit uncompressed Windows bitmap (bottom-up or top-down) as an RGB32 image; a null image when the
@@ -24,9 +26,13 @@ public:
     QPixmap picture(const QString &resource);
     // The resources decoded so far, in the order of their names.
     QStringList decoded() const;
+    // Starts decoding an uncompressed bitmap on another thread, for a page about to be shown: picture() then
+    // takes that result instead of decoding it again. Anything else is left to picture().
+    void prefetch(const QString &resource);
 
 private:
     QHash<QString, QPixmap> m_pictures;
+    QHash<QString, std::shared_future<QImage>> m_prefetched; // being decoded, not asked for yet
 };
 
 // A picture drawn at its natural size from its top-left corner. The pixmap is fetched when the label is
