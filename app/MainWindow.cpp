@@ -175,6 +175,20 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     return widget;
 }
 
+// The pictures of the pages the window opens on (the first page of the outer tab control and of each tab
+// control lying on it) start decoding on another thread while the window is still being made and the
+// fonts are being read, so that they are ready when those pages are first shown.
+void prefetchOpeningPictures(const TabControlSpec &outer, PictureStore &pictures) {
+    for (const TabControlSpec *tabs = &outer; tabs && !tabs->pages.isEmpty();) {
+        const PageSpec &opening = tabs->pages.first();
+        for (const ControlSpec &c : opening.controls) {
+            if (c.kind == ControlKind::Picture && c.shown)
+                pictures.prefetch(c.picture);
+        }
+        tabs = opening.nested;
+    }
+}
+
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::TextBox ||
            kind == ControlKind::MultiLineTextBox;
@@ -190,6 +204,8 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
+    m_pictures = new PictureStore(this);
+    prefetchOpeningPictures(outerTabControl(), *m_pictures);
     installFontSubstitutions();
     installAccessibleInterfaces();
     installQtTranslation();
@@ -200,7 +216,6 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     setFont(fontFor(defaultFont()));
     setFixedSize(pixels(WindowWidthTwips), pixels(WindowHeightTwips));
 
-    m_pictures = new PictureStore(this);
     buildTabControl(outerTabControl(), this);
 
     // The status bar lies over the bottom edge of the outer tab control.

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QResource>
 
+#include <system_error>
+
 namespace morvela {
 
 QPixmap PictureStore::picture(const QString &resource) {
@@ -15,13 +17,35 @@ QPixmap PictureStore::picture(const QString &resource) {
     // A bitmap stored uncompressed is read straight from the program's memory; anything else goes
     // through Qt's image readers.
     QPixmap decoded;
+    if (const auto prefetched = m_prefetched.constFind(resource); prefetched != m_prefetched.constEnd()) {
+        QImage image = prefetched->get();
+        m_prefetched.erase(prefetched);
+        decoded = QPixmap::fromImage(std::move(image));
+    }
     const QResource stored(resource);
-    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression)
+    if (decoded.isNull() && stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression)
         decoded = QPixmap::fromImage(decodeBitmap24(stored.data(), stored.size()));
     if (decoded.isNull())
         decoded = QPixmap(resource);
     m_pictures.insert(resource, decoded);
     return decoded;
+}
+
+void PictureStore::prefetch(const QString &resource) {
+    if (m_pictures.contains(resource) || m_prefetched.contains(resource))
+        return;
+    const QResource stored(resource);
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    // The resource's bytes are the program's own and stay where they are as long as it runs.
+    const uchar *data = stored.data();
+    const qint64 size = stored.size();
+    try {
+        m_prefetched.insert(
+            resource, std::async(std::launch::async, [data, size] { return decodeBitmap24(data, size); }));
+    } catch (const std::system_error &) {
+        // No thread to be had: picture() decodes it when it is asked for.
+    }
 }
 
 QStringList PictureStore::decoded() const {

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <future>
+
 namespace morvela {
 
 // The window's pictures, each decoded once when first needed and then shared by every label that shows it.
@@ -19,9 +21,13 @@ public:
     QPixmap picture(const QString &resource);
     // The resources decoded so far, in the order of their names.
     QStringList decoded() const;
+    // Starts decoding an uncompressed bitmap on another thread, for a page about to be shown: picture() then
+    // takes that result instead of decoding it again. Anything else is left to picture().
+    void prefetch(const QString &resource);
 
 private:
     QHash<QString, QPixmap> m_pictures;
+    QHash<QString, std::shared_future<QImage>> m_prefetched; // being decoded, not asked for yet
 };
 
 // A picture drawn at its natural size from its top-left corner. The pixmap is fetched when the label is

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void refusesWhatItCannotRead();
     void startPictureIsReadUncompressed();
     void aPictureIsDecodedOnce();
+    void aPrefetchedPictureIsTheSamePicture_data();
+    void aPrefetchedPictureIsTheSamePicture();
 };
 
 void BitmapDecodeTest::matchesQtsReader_data() {
@@ -120,6 +122,35 @@ void BitmapDecodeTest::aPictureIsDecodedOnce() {
     QVERIFY(!tools.isNull());
     QVERIFY(tools.cacheKey() != first.cacheKey());
     QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).cacheKey(), tools.cacheKey());
+}
+
+void BitmapDecodeTest::aPrefetchedPictureIsTheSamePicture_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("uncompressed, decoded on another thread") << u":/pictures/welcome.bmp"_s;
+    QTest::newRow("compressed, left to the request") << u":/pictures/tools.bmp"_s;
+    QTest::newRow("missing") << u":/pictures/none.bmp"_s;
+}
+
+// The opening page's picture starts decoding before the page asks for it: the page gets the same
+// picture as Qt's own reader gives, and every later request that same pixmap.
+void BitmapDecodeTest::aPrefetchedPictureIsTheSamePicture() {
+    QFETCH(QString, resource);
+    PictureStore store;
+    store.prefetch(resource);
+    store.prefetch(resource);
+    // Nothing is handed out before it is asked for.
+    QCOMPARE(store.decoded(), QStringList());
+    const QPixmap picture = store.picture(resource);
+    const QImage expected(resource);
+    QCOMPARE(picture.isNull(), expected.isNull());
+    if (!expected.isNull())
+        QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(store.picture(resource).cacheKey(), picture.cacheKey());
+    QCOMPARE(store.decoded(), QStringList{resource});
+    // Asked for again once it is there, it is not decoded again.
+    store.prefetch(resource);
+    QCOMPARE(store.picture(resource).cacheKey(), picture.cacheKey());
 }
 
 QTEST_MAIN(BitmapDecodeTest)

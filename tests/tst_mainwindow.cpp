@@ -827,7 +827,7 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         names.sort();
         return names;
     };
-    // Building the window decodes nothing.
+    // Building the window hands out no picture (the opening page's starts decoding on another thread).
     QCOMPARE(store.decoded(), QStringList());
     QCOMPARE(loaded(), QStringList());
 
