@@ -175,20 +175,6 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
     return widget;
 }
 
-// The pictures of the pages the window opens on (the first page of the outer tab control and of each tab
-// control lying on it) start decoding on another thread while the window is still being made and the
-// fonts are being read, so that they are ready when those pages are first shown.
-void prefetchOpeningPictures(const TabControlSpec &outer, PictureStore &pictures) {
-    for (const TabControlSpec *tabs = &outer; tabs && !tabs->pages.isEmpty();) {
-        const PageSpec &opening = tabs->pages.first();
-        for (const ControlSpec &c : opening.controls) {
-            if (c.kind == ControlKind::Picture && c.shown)
-                pictures.prefetch(c.picture);
-        }
-        tabs = opening.nested;
-    }
-}
-
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::TextBox ||
            kind == ControlKind::MultiLineTextBox;
@@ -205,7 +191,6 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
     m_pictures = new PictureStore(this);
-    prefetchOpeningPictures(outerTabControl(), *m_pictures);
     installFontSubstitutions();
     installAccessibleInterfaces();
     installQtTranslation();

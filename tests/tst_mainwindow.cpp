@@ -816,26 +816,26 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
-    // The store decodes a picture when it is first asked for, and hands out the same one after that
-    // (tst_bitmapdecode); these are the picture labels that have asked.
+    // The store makes a picture ready when it is first asked for (reads it in place or decodes it), and hands
+    // out the same one after that (tst_bitmapdecode); these are the picture labels that have asked.
     const PictureStore &store = f.window.pictures();
     const auto loaded = [&f] {
         QStringList names;
         for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())
-            if (picture->isLoaded() || !picture->pixmap().isNull())
+            if (picture->isLoaded())
                 names << picture->objectName();
         names.sort();
         return names;
     };
-    // Building the window hands out no picture (the opening page's starts decoding on another thread).
-    QCOMPARE(store.decoded(), QStringList());
+    // Building the window hands out no picture.
+    QCOMPARE(store.requested(), QStringList());
     QCOMPARE(loaded(), QStringList());
 
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QTRY_VERIFY(f.find<PictureLabel>(u"Image1"_s)->isLoaded());
     // The welcome picture and no other.
-    QCOMPARE(store.decoded(), QStringList{u":/pictures/welcome.bmp"_s});
+    QCOMPARE(store.requested(), QStringList{u":/pictures/welcome.bmp"_s});
     QCOMPARE(loaded(), QStringList{u"Image1"_s});
     QVERIFY(!f.find<PictureLabel>(u"Image2"_s)->isLoaded());
 
@@ -845,18 +845,20 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         QVERIFY(f.selectPage(page));
         QCoreApplication::processEvents();
     }
-    // The five tool pages show one picture, decoded once: the same pixmap on each.
-    QCOMPARE(store.decoded(), (QStringList{u":/pictures/tools.bmp"_s, u":/pictures/welcome.bmp"_s}));
+    // The five tool pages show one picture, asked for once, each page drawing it whole.
+    QCOMPARE(store.requested(), (QStringList{u":/pictures/tools.bmp"_s, u":/pictures/welcome.bmp"_s}));
+    const QImage tools = QImage(u":/pictures/tools.bmp"_s).convertToFormat(QImage::Format_RGB32);
     const QStringList shared{u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s};
-    const qint64 key = f.find<PictureLabel>(u"Image6"_s)->pixmap().cacheKey();
     for (const QString &name : shared) {
         auto *picture = f.find<PictureLabel>(name);
         QVERIFY2(picture->isLoaded(), qPrintable(name));
-        QVERIFY2(!picture->pixmap().isNull(), qPrintable(name));
-        QCOMPARE(picture->pixmap().cacheKey(), key);
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), tools);
     }
+    // The welcome picture, drawn from the program's bytes of it, shows the pixels Qt's own reader reads.
+    QCOMPARE(f.find<PictureLabel>(u"Image1"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(u":/pictures/welcome.bmp"_s).convertToFormat(QImage::Format_RGB32));
 
-    // The note card is decoded only when a note is first shown.
+    // The note card is asked for only when a note is first shown.
     QVERIFY(f.selectPage(u"StickyNotePage"_s));
     QCoreApplication::processEvents();
     QVERIFY(f.find<PictureLabel>(u"wbzt"_s)->isLoaded());
@@ -867,8 +869,8 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     // Pictures are drawn at their natural size, one pixel per pixel.
     for (const Row &row : inventory()) {
         auto *picture = f.find<PictureLabel>(row.name);
-        if (picture && !picture->pixmap().isNull())
-            QCOMPARE(picture->pixmap().size(), picture->size());
+        if (picture && picture->isLoaded())
+            QCOMPARE(picture->pictureSize(), picture->size());
     }
 }
 
@@ -882,6 +884,23 @@ void MainWindowTest::picturesAreNamedForAssistiveTools() {
         if (qstrcmp(row.kind, "picture") == 0 && qstrcmp(row.name, "Image1") != 0 &&
             qstrcmp(row.name, "Image12") != 0)
             QVERIFY2(f.find(row.name)->accessibleName().isEmpty(), row.name);
+    }
+    // Once shown, both are pictures to assistive tools, as a label showing an image is, and say their
+    // size: the welcome picture drawn from the program's bytes as much as the emblem's pixmap.
+    QVERIFY(f.showPage(u"WelcomePage"_s));
+    QVERIFY(f.showPage(u"AboutPage"_s));
+    const struct {
+        const char *name;
+        QString accessibleName;
+        QSize size;
+    } named[] = {{"Image1", u"欢迎使用"_s, QSize(987, 537)}, {"Image12", u"日历徽标"_s, QSize(59, 58)}};
+    for (const auto &picture : named) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.find(picture.name));
+        QVERIFY2(iface, picture.name);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QCOMPARE(iface->text(QAccessible::Name), picture.accessibleName);
+        QVERIFY2(iface->imageInterface(), picture.name);
+        QCOMPARE(iface->imageInterface()->imageSize(), picture.size);
     }
 }
 
