@@ -265,6 +265,30 @@ public:
     }
 };
 
+// A picture: a graphic once its picture is loaded (before that, an empty label), as Qt presents a label that
+// shows a pixmap, whether the picture is a pixmap or drawn from the program's bytes.
+class PictureAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(PictureLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override {
+        return picture()->pictureSize().isEmpty() ? QAccessibleWidget::role() : QAccessible::Graphic;
+    }
+
+    QString imageDescription() const override { return picture()->toolTip(); }
+    QSize imageSize() const override { return picture()->pictureSize(); }
+    QPoint imagePosition() const override { return picture()->mapToGlobal(QPoint(0, 0)); }
+
+private:
+    PictureLabel *picture() const { return static_cast<PictureLabel *>(widget()); }
+};
+
 // A label that shows a value: named by its caption, read-only text that is the value.
 class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -356,6 +380,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
         return new TabControlAccessible(widget);
     if (className == QLatin1String("morvela::TabRow"))
         return new TabRowAccessible(static_cast<QTabBar *>(widget));
+    if (className == QLatin1String("morvela::PictureLabel"))
+        return new PictureAccessible(static_cast<PictureLabel *>(widget));
     if (className == QLatin1String("morvela::ValueLabel"))
         return new ValueLabelAccessible(static_cast<ValueLabel *>(widget));
     return nullptr;

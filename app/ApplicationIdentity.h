@@ -16,7 +16,7 @@ inline const QString DesktopFileName = QStringLiteral("org.morvela.Morvela");
 void applyApplicationIdentity();
 
 // The program's icon at the sizes a window's title bar and the task bar use at every display scale (16 to
-// 64 px, from the resources :/icons/morvela-<size>.png).
+// 64 px, from the resources :/icons/morvela-<size>.png), read when something first asks it for a picture.
 QIcon programIcon();
 
 } // namespace morvela

@@ -190,6 +190,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_services(services) {
+    m_pictures = new PictureStore(this);
     installFontSubstitutions();
     installAccessibleInterfaces();
     installQtTranslation();
@@ -200,7 +201,6 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
     setFont(fontFor(defaultFont()));
     setFixedSize(pixels(WindowWidthTwips), pixels(WindowHeightTwips));
 
-    m_pictures = new PictureStore(this);
     buildTabControl(outerTabControl(), this);
 
     // The status bar lies over the bottom edge of the outer tab control.

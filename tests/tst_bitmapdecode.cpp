@@ -3,6 +3,7 @@
 #include "app/PictureLabel.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QResource>
 #include <QtEndian>
 #include <QtTest>
@@ -38,6 +39,11 @@ QByteArray bitmap(int width, int height, bool topDown) {
     return bytes;
 }
 
+QByteArray resourceBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class BitmapDecodeTest : public QObject {
@@ -49,6 +55,8 @@ private Q_SLOTS:
     void refusesWhatItCannotRead();
     void startPictureIsReadUncompressed();
     void aPictureIsDecodedOnce();
+    void drawsWhatQtsReaderReads_data();
+    void drawsWhatQtsReaderReads();
 };
 
 void BitmapDecodeTest::matchesQtsReader_data() {
@@ -100,26 +108,70 @@ void BitmapDecodeTest::refusesWhatItCannotRead() {
 
 void BitmapDecodeTest::startPictureIsReadUncompressed() {
     // The picture shown at start must not need inflating; the others may.
-    QCOMPARE(QResource(u":/pictures/welcome.bmp"_s).compressionAlgorithm(), QResource::NoCompression);
+    const QResource resource(u":/pictures/welcome.bmp"_s);
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
     PictureStore store;
-    const QPixmap welcome = store.picture(u":/pictures/welcome.bmp"_s);
+    const Picture welcome = store.picture(u":/pictures/welcome.bmp"_s);
     QCOMPARE(welcome.size(), QSize(987, 537));
-    QCOMPARE(welcome.toImage().convertToFormat(QImage::Format_RGB32),
-             QImage(u":/pictures/welcome.bmp"_s).convertToFormat(QImage::Format_RGB32));
+    // Read where the program holds it: its pixels are the resource's own bytes, from the offset the file
+    // header gives; nothing is decoded into a pixmap.
+    QVERIFY(welcome.stored);
+    QCOMPARE(welcome.stored->pixels, resource.data() + qFromLittleEndian<quint32>(resource.data() + 10));
+    QVERIFY(welcome.pixmap.isNull());
 }
 
-// A picture is decoded when it is first asked for; every later request gets that same pixmap. (The
-// welcome picture is decoded here, from the program's memory: a second decoding would give a new pixmap.
-// Qt's own image readers, which the compressed pictures go through, share theirs anyway.)
+// A picture is made ready when it is first asked for; every later request gets that same one: the same
+// bytes of the program for the welcome picture, the same pixmap for a compressed one.
 void BitmapDecodeTest::aPictureIsDecodedOnce() {
     PictureStore store;
-    const QPixmap first = store.picture(u":/pictures/welcome.bmp"_s);
-    QVERIFY(!first.isNull());
-    QCOMPARE(store.picture(u":/pictures/welcome.bmp"_s).cacheKey(), first.cacheKey());
-    const QPixmap tools = store.picture(u":/pictures/tools.bmp"_s);
-    QVERIFY(!tools.isNull());
-    QVERIFY(tools.cacheKey() != first.cacheKey());
-    QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).cacheKey(), tools.cacheKey());
+    const Picture first = store.picture(u":/pictures/welcome.bmp"_s);
+    QVERIFY(first.stored);
+    QCOMPARE(store.picture(u":/pictures/welcome.bmp"_s).stored->pixels, first.stored->pixels);
+    const Picture tools = store.picture(u":/pictures/tools.bmp"_s);
+    QVERIFY(!tools.stored);
+    QVERIFY(!tools.pixmap.isNull());
+    QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).pixmap.cacheKey(), tools.pixmap.cacheKey());
+    QVERIFY(store.picture(u":/pictures/none.bmp"_s).isNull());
+}
+
+void BitmapDecodeTest::drawsWhatQtsReaderReads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QRect>("area");
+    const QByteArray welcome = resourceBytes(u":/pictures/welcome.bmp"_s);
+    QTest::newRow("welcome, whole") << welcome << QRect(0, 0, 987, 537);
+    QTest::newRow("welcome, a part across strips") << welcome << QRect(13, 29, 101, 70);
+    QTest::newRow("welcome, beyond its edges") << welcome << QRect(900, 500, 200, 100);
+    QTest::newRow("bottom-up, odd width") << bitmap(7, 67, false) << QRect(0, 0, 7, 67);
+    QTest::newRow("top-down, odd width") << bitmap(5, 70, true) << QRect(0, 0, 5, 70);
+    QTest::newRow("top-down, one column") << bitmap(5, 70, true) << QRect(3, 1, 1, 65);
+}
+
+// Drawn from the stored bytes, a strip of rows at a time, the picture gives Qt's own reader's pixels in the
+// area drawn and leaves the rest of the surface as it was.
+void BitmapDecodeTest::drawsWhatQtsReaderReads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QRect, area);
+    const QImage expected = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull());
+    Picture picture;
+    picture.stored = readBitmap24(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    QVERIFY(picture.stored);
+    QCOMPARE(picture.size(), expected.size());
+
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage surface(expected.size() + QSize(8, 8), QImage::Format_RGB32);
+    surface.fill(untouched);
+    {
+        QPainter painter(&surface);
+        picture.draw(painter, area);
+    }
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) {
+            const bool drawn = area.contains(x, y) && expected.rect().contains(x, y);
+            const QRgb want = drawn ? expected.pixel(x, y) : untouched;
+            if (surface.pixel(x, y) != want)
+                QFAIL(qPrintable(u"pixel %1,%2"_s.arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(BitmapDecodeTest)

@@ -819,30 +819,27 @@ void MainWindowTest::picturesLieBeneathTheirPage() {
 
 void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
     WindowFixture f;
-    // The store decodes a picture when it is first asked for, and hands out the same one after that
-    // (tst_bitmapdecode); these are the picture labels that have asked. The window has one store.
-    const auto *pictures = f.window.findChild<PictureStore *>();
-    QVERIFY(pictures);
-    const PictureStore &store = *pictures;
-    const auto loaded = [&f] {
+    // The store makes a picture ready when it is first asked for (reads it in place or decodes it), and hands
+    // out the same one after that (tst_bitmapdecode); the window has one store, which every picture label
+    // asks. A label has asked once it has a picture to show.
+    QCOMPARE(f.window.findChildren<PictureStore *>().size(), 1);
+    const auto isLoaded = [](const PictureLabel *picture) { return !picture->pictureSize().isEmpty(); };
+    const auto loaded = [&f, &isLoaded] {
         QStringList names;
         for (const PictureLabel *picture : f.window.findChildren<PictureLabel *>())
-            if (picture->isLoaded() || !picture->pixmap().isNull())
+            if (isLoaded(picture))
                 names << picture->objectName();
         names.sort();
         return names;
     };
-    // Building the window decodes nothing.
-    QCOMPARE(store.decoded(), QStringList());
+    // Building the window hands out no picture.
     QCOMPARE(loaded(), QStringList());
 
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    QTRY_VERIFY(f.find<PictureLabel>(u"Image1"_s)->isLoaded());
+    QTRY_VERIFY(isLoaded(f.find<PictureLabel>(u"Image1"_s)));
     // The welcome picture and no other.
-    QCOMPARE(store.decoded(), QStringList{u":/pictures/welcome.bmp"_s});
     QCOMPARE(loaded(), QStringList{u"Image1"_s});
-    QVERIFY(!f.find<PictureLabel>(u"Image2"_s)->isLoaded());
 
     const QStringList toolPages{u"LinearSystemPage"_s, u"QuadraticPage"_s, u"VerbLookupPage"_s,
                                 u"RebatePage"_s, u"HostInfoPage"_s};
@@ -850,30 +847,31 @@ void MainWindowTest::picturesAreDecodedOnceWhenTheirPageIsFirstShown() {
         QVERIFY(f.selectPage(page));
         QCoreApplication::processEvents();
     }
-    // The five tool pages show one picture, decoded once: the same pixmap on each.
-    QCOMPARE(store.decoded(), (QStringList{u":/pictures/tools.bmp"_s, u":/pictures/welcome.bmp"_s}));
+    // The five tool pages show one picture, each page drawing it whole.
+    const QImage tools = QImage(u":/pictures/tools.bmp"_s).convertToFormat(QImage::Format_RGB32);
     const QStringList shared{u"Image6"_s, u"Image7"_s, u"Image8"_s, u"Image9"_s, u"Image10"_s};
-    const qint64 key = f.find<PictureLabel>(u"Image6"_s)->pixmap().cacheKey();
     for (const QString &name : shared) {
         auto *picture = f.find<PictureLabel>(name);
-        QVERIFY2(picture->isLoaded(), qPrintable(name));
-        QVERIFY2(!picture->pixmap().isNull(), qPrintable(name));
-        QCOMPARE(picture->pixmap().cacheKey(), key);
+        QVERIFY2(isLoaded(picture), qPrintable(name));
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), tools);
     }
+    // The welcome picture, drawn from the program's bytes of it, shows the pixels Qt's own reader reads.
+    QCOMPARE(f.find<PictureLabel>(u"Image1"_s)->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             QImage(u":/pictures/welcome.bmp"_s).convertToFormat(QImage::Format_RGB32));
 
-    // The note card is decoded only when a note is first shown.
+    // The note card is asked for only when a note is first shown.
     QVERIFY(f.selectPage(u"StickyNotePage"_s));
     QCoreApplication::processEvents();
-    QVERIFY(f.find<PictureLabel>(u"wbzt"_s)->isLoaded());
-    QVERIFY(!f.find<PictureLabel>(u"ybzt"_s)->isLoaded());
+    QVERIFY(isLoaded(f.find<PictureLabel>(u"wbzt"_s)));
+    QVERIFY(!isLoaded(f.find<PictureLabel>(u"ybzt"_s)));
     f.find(u"ybzt"_s)->show();
-    QVERIFY(f.find<PictureLabel>(u"ybzt"_s)->isLoaded());
+    QVERIFY(isLoaded(f.find<PictureLabel>(u"ybzt"_s)));
 
     // Pictures are drawn at their natural size, one pixel per pixel.
     for (const Row &row : inventory()) {
         auto *picture = f.find<PictureLabel>(row.name);
-        if (picture && !picture->pixmap().isNull())
-            QCOMPARE(picture->pixmap().size(), picture->size());
+        if (picture && isLoaded(picture))
+            QCOMPARE(picture->pictureSize(), picture->size());
     }
 }
 
@@ -887,6 +885,23 @@ void MainWindowTest::picturesAreNamedForAssistiveTools() {
         if (qstrcmp(row.kind, "picture") == 0 && qstrcmp(row.name, "Image1") != 0 &&
             qstrcmp(row.name, "Image12") != 0)
             QVERIFY2(f.find(row.name)->accessibleName().isEmpty(), row.name);
+    }
+    // Once shown, both are pictures to assistive tools, as a label showing an image is, and say their
+    // size: the welcome picture drawn from the program's bytes as much as the emblem's pixmap.
+    QVERIFY(f.showPage(u"WelcomePage"_s));
+    QVERIFY(f.showPage(u"AboutPage"_s));
+    const struct {
+        const char *name;
+        QString accessibleName;
+        QSize size;
+    } named[] = {{"Image1", u"欢迎使用"_s, QSize(987, 537)}, {"Image12", u"日历徽标"_s, QSize(59, 58)}};
+    for (const auto &picture : named) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.find(picture.name));
+        QVERIFY2(iface, picture.name);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QCOMPARE(iface->text(QAccessible::Name), picture.accessibleName);
+        QVERIFY2(iface->imageInterface(), picture.name);
+        QCOMPARE(iface->imageInterface()->imageSize(), picture.size);
     }
 }
 
