@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the protections of linked programs, with binutils only (readelf, x86_64-w64-mingw32-objdump):
+# Checks the protections of linked programs:
 #   Windows (PE):  ASLR (DYNAMIC_BASE) with high-entropy addresses (HIGH_ENTROPY_VA), DEP (NX_COMPAT),
 #                  relocations kept (.reloc), stack protector and fortified calls (libssp's __stack_chk_fail and
-#                  __chk_fail linked in: the program is stripped, so their messages are what shows them), and only
-#                  KnownDLLs imported, the rest delay-loaded, DependentLoadFlags, the manifest (scripts/check-windows-exe.sh);
+#                  __chk_fail linked in: the program is stripped, so their messages are what shows them), read by
+#                  windows/pe.py; and only KnownDLLs imported, the rest delay-loaded, DependentLoadFlags, the
+#                  manifest (scripts/check-windows-exe.sh);
 #   Linux (ELF):   position-independent (ET_DYN with DF_1_PIE), RELRO (a GNU_RELRO segment) with BIND_NOW (so all
 #                  of it is read-only), stack protector (__stack_chk_fail) and fortified calls (__*_chk; a
-#                  printf-family call without its __*_chk twin shows a build without them).
+#                  printf-family call without its __*_chk twin shows a build without them), read by readelf.
 #   scripts/check-hardening.sh [PROGRAM...]
 # Without arguments: build-windows/app/morvela.exe and build/app/morvela, those that exist. Exits non-zero,
 # naming each missing protection, when one is missing (cmake/Hardening.cmake sets them).
@@ -29,29 +30,8 @@ missing() {
 passed() { echo "  ok: $1"; }
 
 check_pe() {
-    local exe=$1 headers sections texts
-    headers=$(x86_64-w64-mingw32-objdump -p "$exe")
-    texts=$(strings -a "$exe")
-    sections=$(x86_64-w64-mingw32-objdump -h "$exe")
-    for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
-        if grep -qw "$flag" <<<"$headers"; then passed "$flag"; else missing "$flag (DllCharacteristics)"; fi
-    done
-    if grep -q ' \.reloc ' <<<"$sections" && ! grep -q 'relocations stripped' <<<"$headers"; then
-        passed "relocations (.reloc)"
-    else
-        missing "relocations: no .reloc section, so ASLR cannot move the program"
-    fi
-    # libssp's handlers print these when a check fails; the linker keeps them only when code calls them.
-    if grep -qw __stack_chk_fail <<<"$headers" || grep -q 'stack smashing detected' <<<"$texts"; then
-        passed "stack protector (__stack_chk_fail)"
-    else
-        missing "stack protector: no __stack_chk_fail (-fstack-protector-strong)"
-    fi
-    if grep -q 'buffer overflow detected' <<<"$texts"; then
-        passed "fortified calls (__chk_fail)"
-    else
-        missing "fortified calls: no __chk_fail (-D_FORTIFY_SOURCE=2)"
-    fi
+    local exe=$1
+    "$root/windows/pe.py" hardening "$exe" || status=1
     if "$root/scripts/check-windows-exe.sh" "$exe" >/dev/null; then
         passed "imports only KnownDLLs (the rest delay-loaded), DependentLoadFlags, manifest"
     else

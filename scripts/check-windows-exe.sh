@@ -9,14 +9,15 @@
 # - it embeds an application manifest (the given file, byte for byte, when one is given) that runs it as the user
 #   who starts it, names Windows 10 and 11, declares Qt's Per-Monitor v2 DPI awareness and sets no code page;
 # - it is at most 18.5 MB.
+# windows/pe.py reads the PE file.
 set -euo pipefail
 exe=${1:?morvela.exe}
 manifest=${2:-}
-here=$(dirname "$0")
+pe=$(dirname "$0")/../windows/pe.py
 # The KnownDLLs of Windows 10 and 11 (HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs).
 known='^(advapi32|clbcatq|combase|comdlg32|coml2|difxapi|gdi32|gdiplus|imagehlp|imm32|kernel32|msctf|msvcrt|normaliz|nsi|ole32|oleaut32|psapi|rpcrt4|sechost|setupapi|shcore|shell32|shlwapi|user32|wldap32|ws2_32|api-ms-win-[a-z0-9-]+)\.dll$'
 bad=0
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+imports=$("$pe" imports "$exe")
 while read -r dll; do
     if [[ ! ${dll,,} =~ $known ]]; then
         echo "$exe imports $dll, which is no KnownDLL: Windows would look for it beside the program first" >&2
@@ -24,18 +25,18 @@ while read -r dll; do
     fi
 done <<<"$imports"
 
-load_config=$(perl "$here/pe-info.pl" load-config "$exe")
+load_config=$("$pe" load-config "$exe")
 if ! echo "$load_config" | grep -q 'dependent-load-flags=0x800$'; then
     echo "$exe: its load configuration does not limit the static imports to the system folder (${load_config:-none})" >&2
     bad=1
 fi
 
-embedded=$(perl "$here/pe-info.pl" resource "$exe" 24 1 2>/dev/null || true)
+embedded=$("$pe" resource "$exe" 24 1 2>/dev/null || true)
 if [ -z "$embedded" ]; then
     echo "$exe embeds no application manifest" >&2
     bad=1
 else
-    if [ -n "$manifest" ] && ! perl "$here/pe-info.pl" resource "$exe" 24 1 | cmp -s - "$manifest"; then
+    if [ -n "$manifest" ] && ! "$pe" resource "$exe" 24 1 | cmp -s - "$manifest"; then
         echo "$exe: its manifest is not $manifest" >&2
         bad=1
     fi

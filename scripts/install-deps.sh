@@ -31,9 +31,11 @@ if [ "${1:-}" = "--windows" ]; then
     windows=yes
     shift
     # Qt for Windows brings its own moc, rcc and uic (the static Qt tree's host/), so no Debian Qt tools here.
-    # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py).
+    # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py); with
+    # python3-pefile it reads and patches the PE files (windows/pe.py: the load configuration, the checksum, the
+    # installer stub's texts, the checks of the program).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-               python3 wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
+               python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
                openbox)
 fi
 packages+=("$@")

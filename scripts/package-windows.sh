@@ -47,7 +47,7 @@ cpack -G NSIS -B "$trial" -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_N
 old_installer=$trial/Morvela-0.9.0-win64.exe
 
 # NSIS's stub shows its own texts before any language is loaded: none of them is left in English
-# (windows/installer-stub.pl).
+# (windows/installer-stub.py).
 for text in 'unpacking data' 'verifying installer' 'Error launching installer' 'integrity check has failed' \
     'Error writing temporary file' 'NSIS Error'; do
     ! strings -el "$installer" | grep -q -F "$text" || fail "the installer holds NSIS's English text \"$text\""
