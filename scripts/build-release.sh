@@ -7,7 +7,10 @@
 #   Morvela-<version>-win64.exe      the NSIS installer      }
 #   morvela_<version>_amd64.deb      the Debian package (the Linux program without tests and tools; cpack in
 #                                    build-release/linux/)
-#   SHA256SUMS                       their SHA-256 sums
+#   morvela-<version>.buildinfo      how they were built: the commit, SOURCE_DATE_EPOCH, the Qt-for-MinGW
+#                                    tarball's SHA-256, their sums, and every Debian package that took part, with
+#                                    its version (scripts/buildinfo.py, from strace's record of the build)
+#   SHA256SUMS                       the SHA-256 sums of all of them
 # Only what the release needs is built: the CMake presets "windows" (the targets morvela and morvela_thirdparty) and
 # "release". Two runs on
 # one commit give the same bytes (cmake/Reproducible.cmake):
@@ -27,7 +30,26 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
 fi
 export SOURCE_DATE_EPOCH
-"$root/scripts/install-deps.sh" --windows
+# The build runs under strace (this script once more), which records each program it starts and each file it
+# reads: the buildinfo's packages are those the files came from. It sees Debian's own programs only (a PATH
+# without /usr/local and the user's tools). Here the buildinfo is written after it.
+if [ -z "${MORVELA_RELEASE_TRACE:-}" ]; then
+    "$root/scripts/install-deps.sh" --windows
+    export MORVELA_RELEASE_TRACE=$builds/build.trace
+    PATH=/usr/sbin:/usr/bin:/sbin:/bin strace -f -qq --seccomp-bpf -e status=successful -e signal=none \
+        -e trace=execve,execveat,open,openat,openat2 -o "$MORVELA_RELEASE_TRACE" "$root/scripts/build-release.sh" "$out"
+    python3 "$root/scripts/buildinfo.py" write "$MORVELA_RELEASE_TRACE" "$root" "$builds/windows" "$out" \
+        "$builds/buildinfo-files.txt"
+    rm -f "$MORVELA_RELEASE_TRACE"
+    cd "$out"
+    sha256sum morvela-*.buildinfo >>SHA256SUMS
+    echo "Release files of commit $(git -C "$root" rev-parse --short HEAD) (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH) in $out:"
+    for f in morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb morvela-*.buildinfo; do
+        printf '  %-32s %10s bytes\n' "$f" "$(stat -c %s "$f")"
+    done
+    cat SHA256SUMS
+    exit
+fi
 
 # CPack's DEB writer gives the ar members (debian-binary, control.tar.gz, data.tar.gz) the modes its temporary
 # files get, so it packs under umask 022, as dpkg-buildpackage does.
@@ -41,12 +63,7 @@ MORVELA_BUILD_DIR=$builds/linux MORVELA_PRESET=release MORVELA_BUILD_TYPE='' "$r
     { cat "$builds/linux/cpack.log"; exit 1; }
 
 cd "$out"
-rm -f morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb SHA256SUMS
+rm -f morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb morvela-*.buildinfo SHA256SUMS
 cp "$builds"/windows/app/morvela.exe "$builds"/windows/Morvela-*-win64.zip "$builds"/windows/Morvela-*-win64.exe \
     "$builds"/linux/morvela_*.deb .
 sha256sum morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb >SHA256SUMS
-echo "Release files of commit $(git -C "$root" rev-parse --short HEAD) (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH) in $out:"
-for f in morvela.exe Morvela-*-win64.zip Morvela-*-win64.exe morvela_*.deb; do
-    printf '  %-32s %10s bytes\n' "$f" "$(stat -c %s "$f")"
-done
-cat SHA256SUMS
