@@ -32,11 +32,19 @@ fi
 export SOURCE_DATE_EPOCH
 # The build runs under strace (this script once more), which records each program it starts and each file it
 # reads: the buildinfo's packages are those the files came from. It sees Debian's own programs only (a PATH
-# without /usr/local and the user's tools). Here the buildinfo is written after it.
+# without /usr/local and the user's tools) and none of the caller's compiler, linker or pkg-config variables (an
+# environment of only the variables kept here). Here the buildinfo is written after it.
 if [ -z "${MORVELA_RELEASE_TRACE:-}" ]; then
     "$root/scripts/install-deps.sh" --windows
     export MORVELA_RELEASE_TRACE=$builds/build.trace
-    PATH=/usr/sbin:/usr/bin:/sbin:/bin strace -f -qq --seccomp-bpf -e status=successful -e signal=none \
+    environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+    for name in $(compgen -e); do
+        case "$name" in
+            HOME | TMPDIR | TZ | LANG | LC_ALL | SOURCE_DATE_EPOCH | XDG_CACHE_HOME | MORVELA_* | CCACHE_*)
+                environment+=("$name=${!name}") ;;
+        esac
+    done
+    env -i "${environment[@]}" strace -f -qq --seccomp-bpf -e status=successful -e signal=none \
         -e trace=execve,execveat,open,openat,openat2 -o "$MORVELA_RELEASE_TRACE" "$root/scripts/build-release.sh" "$out"
     python3 "$root/scripts/buildinfo.py" write "$MORVELA_RELEASE_TRACE" "$root" "$builds/windows" "$out" \
         "$builds/buildinfo-files.txt"

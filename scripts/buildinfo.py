@@ -31,7 +31,10 @@ import sys
 
 DPKG_INFO = "/var/lib/dpkg/info"
 # A successful call that started a program or opened a file by its absolute name, as strace -f writes it.
-TRACE_LINE = re.compile(r'^\d+ +(?:execve|execveat|open|openat|openat2)\((?:AT_FDCWD, |\d+, )?"(/[^"]*)"')
+TRACE_LINE = re.compile(r'^(\d+) +(execve|execveat|open|openat|openat2)\((?:AT_FDCWD, |\d+, )?"(/[^"]*)"(?:, \[(.*?)\])?')
+# pkg-config (pkgconf) reads every .pc file of its search path whatever it is asked: of those, only the modules
+# named on its command line count.
+PKG_CONFIG = ("/usr/bin/pkg-config", "/usr/bin/pkgconf", "/usr/bin/x86_64-linux-gnu-pkg-config")
 
 
 def sha256(path):
@@ -45,11 +48,21 @@ def sha256(path):
 def used_files(trace):
     """The regular files the traced build started or opened, by the names it used."""
     names = set()
+    asked = {}  # a pkg-config process -> the words of its command line
     with open(trace, encoding="utf-8", errors="surrogateescape") as f:
         for line in f:
             match = TRACE_LINE.match(line)
-            if match and "\\" not in match.group(1):
-                names.add(os.path.normpath(match.group(1)))
+            if not match or "\\" in match.group(3):
+                continue
+            pid, call, path, argv = match.groups()
+            if call.startswith("execve"):
+                if path in PKG_CONFIG:
+                    asked[pid] = set(re.findall(r'"([^"]*)"', argv or ""))
+                else:
+                    asked.pop(pid, None)
+            elif pid in asked and path.endswith(".pc") and os.path.basename(path)[:-3] not in asked[pid]:
+                continue
+            names.add(os.path.normpath(path))
     return sorted(n for n in names if os.path.isfile(n))
 
 
