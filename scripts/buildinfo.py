@@ -79,9 +79,11 @@ def owners_of_files():
 
 def aliases(path):
     """The names one file may be listed under: as used, with its links resolved, and with or without /usr (a
-    merged /usr system lists some files under /lib or /bin)."""
+    merged /usr system lists some files under /lib or /bin). A Python module compiled on installation
+    (__pycache__/NAME.cpython-311.pyc, which Python reads instead of the source) stands for its source, NAME.py."""
     found = []
-    for name in (path, os.path.realpath(path)):
+    compiled = re.match(r"^(.*)/__pycache__/([^/.]+)\.[^/]*\.pyc$", path)
+    for name in (path, os.path.realpath(path)) + ((f"{compiled.group(1)}/{compiled.group(2)}.py",) if compiled else ()):
         found.append(name)
         parts = name.split("/")
         if len(parts) > 2 and parts[1] == "usr" and re.match(r"^(bin|sbin|lib.*)$", parts[2]):
