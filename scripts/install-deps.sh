@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
     cmake
+    git # the commit's time that builds carry (SOURCE_DATE_EPOCH), and the commit a release names
     g++
     make
     qt6-base-dev
@@ -32,11 +33,12 @@ if [ "${1:-}" = "--windows" ]; then
     shift
     # Qt for Windows brings its own moc, rcc and uic (the static Qt tree's host/), so no Debian Qt tools here.
     # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py).
+    # strace records what a release build uses, for its buildinfo (scripts/build-release.sh).
     # osslsigncode signs the Windows files and attaches published signatures, gnupg signs and checks SHA256SUMS
     # (scripts/sign-release.sh, scripts/release-signature.sh).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
                python3 wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
-               openbox osslsigncode gnupg)
+               openbox strace osslsigncode gnupg)
 fi
 packages+=("$@")
 
