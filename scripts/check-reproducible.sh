@@ -12,6 +12,10 @@
 #      with umask 022 and C.UTF-8, in a mount namespace of its own;
 #   2. this machine: a fresh clone at another depth, the output folder beside it, in Asia/Shanghai with umask 002
 #      and zh_CN.UTF-8, ccache off (CCACHE_DISABLE=1), after the first (another time).
+# Then the signed release (scripts/check-signing.sh, with a throwaway test certificate authority and keys): signed
+# in the machine's tree just built, its signatures checked, the signed program and installer tried under Wine; then
+# built again in the clean root's tree with the detached signatures attached (build-release.sh --signatures): the
+# signed files must be the same bytes. Both re-run build-release.sh in a tree already built, so neither compiles.
 # Where a file differs, diffoscope shows how if it is installed; otherwise a hint from cmp and the file's own listing
 # tools. Where the two buildinfos name another version of a package, or another commit, SOURCE_DATE_EPOCH or Qt
 # tarball, it says which (scripts/buildinfo.py compare); a package only one build used is noted, not a failure.
@@ -149,32 +153,56 @@ explain() {
 }
 
 status=0
+files_differ=no
 say "comparing the release files"
 while read -r sum name; do
     case "$name" in *.buildinfo) continue ;; esac
     if [ ! -f "$b/$name" ]; then
         echo "DIFFERS: $name is missing from the build on this machine"
-        status=1
+        files_differ=yes
     elif cmp -s "$a/$name" "$b/$name"; then
         echo "same:    $name  $sum"
     else
         echo "DIFFERS: $name"
         explain "$a/$name" "$b/$name"
-        status=1
+        files_differ=yes
     fi
 done <"$a/SHA256SUMS"
+[ "$files_differ" = no ] || status=1
 say "comparing the buildinfos"
 python3 "$root/scripts/buildinfo.py" compare "the clean root" "$a"/morvela-*.buildinfo "this machine" \
     "$b"/morvela-*.buildinfo || {
     status=1
     [ "$upgrade" = yes ] || echo "   (where this machine's are older, --upgrade-machine brings them up to date first)"
 }
+compared=$(date +%s)
+
+if [ "$files_differ" = no ]; then
+    machine_src=$work/b/deeper/folder/morvela-src
+    "$machine_src/scripts/check-signing.sh" sign "$machine_src" "$work/signing" || {
+        keep=yes
+        fail "the signing check failed (kept in $work/signing)"
+    }
+    signatures=$(cd "$work/signing/signed" && ls Morvela-*-win64-signatures.tar)
+    cp "$work/signing/signed/$signatures" "$clean/src/$signatures"
+    say "build in the clean root with the detached signatures attached -> $clean/src/signed"
+    began=$(date +%s)
+    in_debian_root "$clean" bookworm --bind "$(dirname "$qt")" /opt/toolchains \
+        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        MORVELA_QT_MINGW="/opt/toolchains/$(basename "$qt")" bash -c \
+        "umask 022 && /src/morvela/scripts/build-release.sh --signatures /src/$signatures /src/signed" \
+        >"$work/root-signed.log" 2>&1 || failed root-signed
+    echo "   built in $(($(date +%s) - began)) s"
+    "$machine_src/scripts/check-signing.sh" compare "$work/signing/signed" "$clean/src/signed" || status=1
+else
+    echo "the signed release is not tried: the unsigned files differ"
+fi
 end=$(date +%s)
-echo "Reproducibility check of $commit: two builds $((built - start)) s ($cpu s of processor time), comparison $((end - built)) s, in all $((end - start)) s"
+echo "Reproducibility check of $commit: two builds $((built - start)) s ($cpu s of processor time), comparison $((compared - built)) s, signed release $((end - compared)) s, in all $((end - start)) s"
 if [ $status -ne 0 ]; then
     keep=yes
     echo "the two builds differ; both are kept in $work" >&2
 else
-    echo "both builds give the same bytes, with the same packages"
+    echo "both builds give the same bytes, with the same packages; signed, and rebuilt with the signatures, the same bytes"
 fi
 exit $status

@@ -228,11 +228,15 @@ sign_and_check() {
     cd "$root"
 }
 
-# same SIGNED REBUILT: every file of the signed release's SHA256SUMS, and SHA256SUMS, the same bytes in REBUILT.
+# same SIGNED REBUILT: every file of the signed release's SHA256SUMS, and their lines of SHA256SUMS, the same bytes
+# in REBUILT. The buildinfos are not: they name the packages each build used (a machine with more installed may
+# use more), which scripts/check-reproducible.sh compares by version.
 same() {
     local a=$1 b=$2 status=0 sum name
     while read -r sum name; do
-        if cmp -s "$a/$name" "$b/$name"; then
+        if [[ $name == *.buildinfo ]]; then
+            continue
+        elif cmp -s "$a/$name" "$b/$name"; then
             echo "same:    $name  $sum"
         else
             echo "DIFFERS: $name"
@@ -240,7 +244,8 @@ same() {
             status=1
         fi
     done <"$a/SHA256SUMS"
-    cmp -s "$a/SHA256SUMS" "$b/SHA256SUMS" || { echo "DIFFERS: SHA256SUMS"; status=1; }
+    cmp -s <(grep -v '\.buildinfo$' "$a/SHA256SUMS") <(grep -v '\.buildinfo$' "$b/SHA256SUMS") ||
+        { echo "DIFFERS: SHA256SUMS"; status=1; }
     return $status
 }
 
