@@ -174,6 +174,9 @@ sign_and_check() {
     unzip -q -o Morvela-*-win64.zip -d "$work/zip"
     cmp -s "$(ls -d "$work"/zip/*/)morvela.exe" morvela.exe || fail "the zip does not carry the signed morvela.exe"
 
+    # The build tree keeps the program as linked: the next unsigned build must not pack a signed one.
+    ! osslsigncode verify -in "$tree/build-release/windows/app/morvela.exe" -CAfile "$pki/ca.crt" >/dev/null 2>&1 ||
+        fail "signing left a signed morvela.exe in the build tree"
     # The checks above refuse what they must: a byte changed in a signed file, a changed SHA256SUMS, a signature
     # of other bytes attached.
     local planted=$work/planted
