@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
     cmake
+    git # the commit's time that builds carry (SOURCE_DATE_EPOCH), and the commit a release names
     g++
     make
     qt6-base-dev
@@ -34,9 +35,12 @@ if [ "${1:-}" = "--windows" ]; then
     # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py); with
     # python3-pefile it reads and patches the PE files (windows/pe.py: the load configuration, the checksum, the
     # installer stub's texts, the checks of the program).
+    # strace records what a release build uses, for its buildinfo (scripts/build-release.sh).
+    # osslsigncode signs the Windows files and attaches published signatures, gnupg signs and checks SHA256SUMS
+    # (scripts/sign-release.sh, scripts/release-signature.sh).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-               python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
-               openbox)
+               python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick
+               x11-apps xdotool openbox strace osslsigncode gnupg)
 fi
 packages+=("$@")
 
@@ -53,6 +57,13 @@ for p in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = "installed" ] || missing+=("$p")
 done
+# A release's signatures are attached again with the osslsigncode that made them, and versions differ in what
+# they read and write (2.9 does not read what 2.5 extracts): Debian 12's own, never a backport (~bpo).
+downgrade=()
+if [ "$windows" = yes ] && [[ $(dpkg-query -W -f='${Version}' osslsigncode 2>/dev/null) == *~bpo* ]]; then
+    missing+=(osslsigncode/bookworm)
+    downgrade=(--allow-downgrades)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
     generate_locale
     exit 0
@@ -65,5 +76,6 @@ if [ "$windows" = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386;
     as_root dpkg --add-architecture i386
 fi
 as_root apt-get update
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${downgrade[@]}" \
+    "${missing[@]}"
 generate_locale

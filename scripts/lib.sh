@@ -172,3 +172,111 @@ wine_prefix_ready() {
     fi
     wineserver --wait >/dev/null 2>&1 || true
 }
+
+# Minimal Debian roots (debootstrap --variant=minbase) for checks that run in a clean system, as root: made once
+# and cached in ${MORVELA_CACHE:-~/.cache/morvela}/<suite>-minbase-<day made>.tar, made afresh when older than 30
+# days; the packages apt downloads there are kept beside it, in <suite>-apt-archives/.
+morvela_cache=${MORVELA_CACHE:-$HOME/.cache/morvela}
+
+# debian_root_tarball SUITE [--updated]: prints the cached root of SUITE (bookworm, trixie), made first if there is
+# none young enough. A root is made in a scratch folder, packed, and renamed into place when complete, so no other
+# run ever reads a half-written one. With --updated its sources are those of this machine's Debian: SUITE,
+# SUITE-updates and the security suite (main), and it is brought up to date when made.
+debian_root_tarball() {
+    local suite=$1 updated=${2:-} started made t tarball='' work part
+    local mirror=${MORVELA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+    local security=${MORVELA_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
+    mkdir -p "$morvela_cache/$suite-apt-archives/partial"
+    started=$(date +%s)
+    for t in "$morvela_cache/$suite"-minbase-*.tar; do # in the order of the day made: the newest young enough wins
+        [ -f "$t" ] || continue
+        made=$(basename "$t" .tar)
+        made=${made#"$suite"-minbase-}
+        if [ $((started - $(date -u -d "$made" +%s 2>/dev/null || echo 0))) -le $((30 * 86400)) ]; then
+            tarball=$t
+        fi
+    done
+    if [ -n "$tarball" ]; then
+        echo "$tarball"
+        return
+    fi
+    tarball=$morvela_cache/$suite-minbase-$(date -u +%Y%m%d).tar
+    say "making a minimal Debian $suite root with debootstrap (cached as $tarball)" >&2
+    work=$(mktemp -d "${TMPDIR:-/tmp}/morvela-$suite-root.XXXXXX")
+    if ! as_root debootstrap --variant=minbase "$suite" "$work/root" "$mirror" >"$work/debootstrap.log" 2>&1; then
+        echo "debootstrap: $(tail -n 20 "$work/debootstrap.log")" >&2
+        as_root rm -rf "$work"
+        return 1
+    fi
+    if [ "$updated" = --updated ]; then
+        as_root rm -f "$work/root/etc/apt/sources.list"
+        printf '%s\n' 'Types: deb' "URIs: $mirror" "Suites: $suite $suite-updates" 'Components: main' \
+            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' '' 'Types: deb' "URIs: $security" \
+            "Suites: $suite-security" 'Components: main' \
+            'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+            as_root tee "$work/root/etc/apt/sources.list.d/debian.sources" >/dev/null
+        if ! in_debian_root "$work/root" "$suite" sh -c 'export DEBIAN_FRONTEND=noninteractive
+                apt-get update -q && apt-get upgrade -y -q && apt-get autoclean -q' >"$work/upgrade.log" 2>&1; then
+            echo "bringing the $suite root up to date: $(tail -n 20 "$work/upgrade.log")" >&2
+            as_root rm -rf "$work"
+            return 1
+        fi
+    fi
+    as_root rm -rf "$work/root/var/cache/apt/archives"/*.deb
+    part=$(mktemp "$tarball.part.XXXXXX")
+    as_root tar --create --numeric-owner --xattrs --file "$part" -C "$work/root" .
+    chmod 644 "$part"
+    mv "$part" "$tarball"
+    as_root rm -rf "$work"
+    for t in "$morvela_cache/$suite"-minbase-*.tar; do
+        [ "$t" = "$tarball" ] || rm -f "$t"
+    done
+    say "the $suite root took $(($(date +%s) - started)) s to make" >&2
+    echo "$tarball"
+}
+
+# unpack_debian_root TARBALL FOLDER: unpacks a root of debian_root_tarball into FOLDER (new), with this machine's
+# name servers.
+unpack_debian_root() {
+    mkdir "$2"
+    as_root tar --extract --numeric-owner --xattrs --same-permissions --file "$1" -C "$2"
+    as_root cp /etc/resolv.conf "$2/etc/resolv.conf" 2>/dev/null || true
+}
+
+# in_debian_root FOLDER SUITE [--bind FROM TO]... COMMAND [ARGUMENT...]: runs COMMAND as root, chrooted into the
+# root unpacked in FOLDER, in a mount namespace of its own: /proc, /dev, the cached package archives of SUITE (as
+# the root's /var/cache/apt/archives) and each FROM (at TO inside the root) are mounted for it alone, and nothing
+# stays mounted after it. The command gets this script's environment: clean it with env -i where that matters.
+in_debian_root() {
+    local folder=$1 archives=$morvela_cache/$2-apt-archives binds=()
+    shift 2
+    while [ "${1:-}" = --bind ]; do
+        binds+=("$2" "$3")
+        shift 3
+    done
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    as_root unshare --mount --propagation private sh -c '
+        set -e
+        folder=$1 archives=$2 binds=$3
+        shift 3
+        mount -t proc proc "$folder/proc"
+        mount --rbind /dev "$folder/dev"
+        mount --bind "$archives" "$folder/var/cache/apt/archives"
+        while [ "$binds" -gt 0 ]; do
+            mkdir -p "$folder$2"
+            mount --bind "$1" "$folder$2"
+            shift 2
+            binds=$((binds - 1))
+        done
+        exec chroot "$folder" "$@"' sh "$folder" "$archives" $((${#binds[@]} / 2)) "${binds[@]}" "$@"
+}
+
+# remove_root_folder FOLDER: removes a scratch folder that held a root, unless something is still mounted below it
+# (then it says so and leaves it).
+remove_root_folder() {
+    if grep -q " $1/" /proc/self/mountinfo; then
+        echo "FAILED: something is still mounted below $1; left as it is" >&2
+        return 1
+    fi
+    as_root rm -rf "$1"
+}

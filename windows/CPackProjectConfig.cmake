@@ -10,3 +10,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} OR "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 # string(TIMESTAMP) reads SOURCE_DATE_EPOCH.
 string(TIMESTAMP CPACK_MORVELA_RELEASE_YEAR "%Y" UTC)
+# A signed release (scripts/build-release.sh with a key or published signatures): the installer's script hands the
+# uninstaller to the signing step before packing it (MORVELA_SIGN_UNINSTALLER, see NSIS.template.in).
+if(CPACK_GENERATOR STREQUAL "NSIS" AND NOT "$ENV{MORVELA_SIGN_UNINSTALLER}" STREQUAL "")
+    string(APPEND CPACK_NSIS_DEFINES "\n!define MORVELA_SIGN_UNINSTALLER \"$ENV{MORVELA_SIGN_UNINSTALLER}\"")
+endif()
