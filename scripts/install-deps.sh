@@ -23,6 +23,12 @@ packages=(
     man-db
     shellcheck   # scripts/lint.sh
     clang-format # scripts/lint.sh: Debian 12's clang-format 14 is the one the sources are formatted with
+    # The window's placement on real X11 desktops (tests/x11/): the X server, the window manager, and the xcb
+    # headers its fixture speaks (panels' struts, RandR monitors).
+    xvfb
+    openbox
+    libxcb1-dev
+    libxcb-randr0-dev
 )
 # "--windows" adds what the Windows build and its tests under Wine need (scripts/test-windows.sh), and the
 # zh_CN.UTF-8 locale they run in; callers may also pass more package names.
@@ -33,8 +39,7 @@ if [ "${1:-}" = "--windows" ]; then
     # Qt for Windows brings its own moc, rcc and uic (the static Qt tree's host/), so no Debian Qt tools here.
     # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-               python3 wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
-               openbox)
+               python3 wine wine64 wine32:i386 locales nsis zip unzip xz-utils imagemagick x11-apps xdotool)
 fi
 packages+=("$@")
 
