@@ -24,9 +24,10 @@ packages=(
     shellcheck   # scripts/lint.sh
     clang-format # scripts/lint.sh: Debian 12's clang-format 14 is the one the sources are formatted with
     # The window's placement on real X11 desktops (tests/x11/): the X server, the window manager, and the xcb
-    # headers its fixture speaks (panels' struts, RandR monitors).
+    # headers and xrandr its fixture speaks (panels' struts, RandR monitors).
     xvfb
     openbox
+    x11-xserver-utils
     libxcb1-dev
     libxcb-randr0-dev
 )

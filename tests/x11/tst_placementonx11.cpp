@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <cstdlib>
+
 using namespace morvela;
 using namespace morvela::test;
 using namespace Qt::StringLiterals;
@@ -123,12 +125,12 @@ void PlacementOnX11Test::init() {
 bool PlacementOnX11Test::showAndSettle(MainWindow &window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
-        qWarning("not exposed");
+        qWarning("the window was not exposed");
         return false;
     }
     const quint32 id = quint32(window.winId());
     if (!QTest::qWaitFor([&] { return m_desktop->isShown(id); })) {
-        qWarning("not shown");
+        qWarning("the window manager did not frame and show the window");
         return false;
     }
     return settle();
