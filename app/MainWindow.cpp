@@ -35,6 +35,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The screen under the mouse pointer (where the user just started the program), else the primary one.
+QScreen *screenUnderPointer() {
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 QRect pixelRect(int left, int top, int width, int height) {
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
@@ -215,7 +221,7 @@ MainWindow::MainWindow(Services &services, QWidget *parent)
 
     chainTabOrder();
 
-    placeOnScreen();
+    placeOnScreen(screenUnderPointer());
 }
 
 TabControl *MainWindow::buildTabControl(const TabControlSpec &entry, QWidget *container) {
@@ -275,6 +281,14 @@ void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            if (windowHandle()->frameMargins() != m_placedWithFrame)
+                placeOnScreen(m_placementScreen);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType())
         passFocusOn(static_cast<QWidget *>(watched));
     if (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent) {
@@ -322,25 +336,29 @@ void MainWindow::chainTabOrder() {
         QWidget::setTabOrder(m_order.at(i - 1).widget, m_order.at(i).widget);
 }
 
-// On the screen under the mouse pointer (where the user just started the program), else the primary one. The
-// frame's margins are known once the native window exists (on Windows: at the first show, before it is on
-// screen); until then the window is placed as if it had none.
-void MainWindow::placeOnScreen() {
-    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+void MainWindow::placeOnScreen(QScreen *screen) {
     if (!screen)
         return;
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    m_placedWithFrame = frame;
     const QSize frameSize = size().grownBy(frame);
     const QPoint corner = framePositionOnScreen(screen->availableGeometry(), frameSize);
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
+// Placed at the first show, on the screen under the pointer, with the frame's margins once the native window
+// exists (on Windows they are known then, before the window is on screen). Where the window manager frames
+// the window only as it maps it (X11), they are not known yet: the window is placed again, on the same
+// screen, when it is first on screen (exposed) and its frame turns out other than the one it was placed with.
+// Never again after that: a restore from minimised (a spontaneous show) or a move by the user leaves it where
+// it is.
 void MainWindow::showEvent(QShowEvent *event) {
     if (!m_placed && !event->spontaneous()) {
         m_placed = true;
-        placeOnScreen();
+        m_placementScreen = screenUnderPointer();
+        placeOnScreen(m_placementScreen);
+        if (windowHandle())
+            windowHandle()->installEventFilter(this);
     }
     QWidget::showEvent(event);
 }

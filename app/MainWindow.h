@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace morvela {
@@ -36,8 +39,9 @@ private:
     void buildPage(const PageSpec &entry, QWidget *page);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // Opens the window on the work area of a screen, its title bar inside (WindowPlacement.h).
-    void placeOnScreen();
+    // Opens the window on the work area of the screen, its title bar inside (WindowPlacement.h), with the
+    // frame's margins as they are known now.
+    void placeOnScreen(QScreen *screen);
     void passFocusOn(QWidget *control);
     void chainTabOrder();
     void buildPending(qsizetype index);
@@ -46,7 +50,9 @@ private:
     QList<Focusable> m_order;
     QList<PendingPage> m_pending; // pages not built yet, in the order of the tables
     PictureStore *m_pictures = nullptr;
-    bool m_placed = false; // placed again with its frame at the first show
+    bool m_placed = false;               // placed again with its frame at the first show
+    QPointer<QScreen> m_placementScreen; // the screen chosen then
+    QMargins m_placedWithFrame;          // the frame's margins the window was last placed with
 };
 
 } // namespace morvela

@@ -8,6 +8,7 @@
 #include "platform/ProcessSignals.h"
 #include "platform/QtDialogs.h"
 #include "platform/RunningMark.h"
+#include "platform/ScreenWorkAreas.h"
 #include "platform/Services.h"
 #include "platform/SystemClock.h"
 #include "platform/SystemRegionalSettings.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[]) {
     morvela::restrictLibrarySearch();
     morvela::ignoreFileSizeSignal();
     const morvela::RunningMark running;
+    morvela::readScreenWorkAreas();
     QApplication app(argc, argv);
     morvela::applyApplicationIdentity();
 

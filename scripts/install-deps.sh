@@ -24,6 +24,13 @@ packages=(
     man-db
     shellcheck   # scripts/lint.sh
     clang-format # scripts/lint.sh: Debian 12's clang-format 14 is the one the sources are formatted with
+    # The window's placement on real X11 desktops (tests/x11/): the X server, the window manager, and the xcb
+    # headers and xrandr its fixture speaks (panels' struts, RandR monitors).
+    xvfb
+    openbox
+    x11-xserver-utils
+    libxcb1-dev
+    libxcb-randr0-dev
 )
 # "--windows" adds what the Windows build and its tests under Wine need (scripts/test-windows.sh), and the
 # zh_CN.UTF-8 locale they run in; callers may also pass more package names.
@@ -39,8 +46,8 @@ if [ "${1:-}" = "--windows" ]; then
     # osslsigncode signs the Windows files and attaches published signatures, gnupg signs and checks SHA256SUMS
     # (scripts/sign-release.sh, scripts/release-signature.sh).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
-               python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick
-               x11-apps xdotool openbox strace osslsigncode gnupg)
+               python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils imagemagick x11-apps
+               xdotool strace osslsigncode gnupg)
 fi
 packages+=("$@")
 

@@ -9,5 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # (MORVELA_BUILD_DIR): ctest 3.25 runs a test preset in its own build folder when that exists, whatever
 # --test-dir says.
 export QT_QPA_PLATFORM=offscreen
+# The placement tests on X11 desktops of their own (tests/x11/) fail, rather than skip, without Xvfb.
+export MORVELA_REQUIRE_X11=1
 cd "${MORVELA_BUILD_DIR:-$root/build}"
 ctest --output-on-failure --timeout 300 --parallel "$(nproc)"
