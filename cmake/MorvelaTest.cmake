@@ -2,11 +2,12 @@
 # morvela_add_test(): the one way a test is added, on Linux and for Windows alike.
 #
 #   morvela_add_test(NAME [SOURCES FILE...] [NATIVE_WINDOW]
-#                    [PROGRAM TARGET] [ARGS ARGUMENT...] [ENVIRONMENT NAME=VALUE...])
+#                    [PROGRAM TARGET] [LAUNCHER COMMAND...] [ARGS ARGUMENT...] [ENVIRONMENT NAME=VALUE...])
 #
 # Builds the Qt Test program NAME from SOURCES (default NAME.cpp) against the test support library, and adds the
 # CTest test NAME that runs it with ARGS. PROGRAM instead runs a test program added before (another run of it,
-# with other ARGS or ENVIRONMENT). ENVIRONMENT adds variables to the run's own.
+# with other ARGS or ENVIRONMENT). LAUNCHER runs the program through a command (which exits 77 to skip the run).
+# ENVIRONMENT adds variables to the run's own.
 #   Linux:   the run is headless (offscreen platform), in the C.UTF-8 locale, with a drive D of its own
 #            (MORVELA_DRIVE_D, a folder in the build tree), so no test writes into the user's ~/D.
 #   Windows: the program is linked statically and runs under Wine (scripts/wine-test.sh: the Chinese locale, a
@@ -14,7 +15,7 @@
 #            offscreen platform is linked in and chosen in code (windows/tests/offscreen.cpp); NATIVE_WINDOW
 #            links the windows platform and the Windows style instead, for a test of the real window.
 function(morvela_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "NATIVE_WINDOW" "PROGRAM" "SOURCES;ARGS;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "NATIVE_WINDOW" "PROGRAM" "SOURCES;LAUNCHER;ARGS;ENVIRONMENT")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "morvela_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -46,7 +47,12 @@ function(morvela_add_test name)
         endif()
     endif()
 
-    add_test(NAME ${name} COMMAND ${program} ${arg_ARGS})
+    if(arg_LAUNCHER)
+        add_test(NAME ${name} COMMAND ${arg_LAUNCHER} $<TARGET_FILE:${program}> ${arg_ARGS})
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    else()
+        add_test(NAME ${name} COMMAND ${program} ${arg_ARGS})
+    endif()
     set(environment)
     if(NOT WIN32)
         list(APPEND environment QT_QPA_PLATFORM=offscreen MORVELA_DRIVE_D=${CMAKE_CURRENT_BINARY_DIR}/drive-d-${name}

@@ -13,16 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A small 24-bit bitmap, bottom-up (positive height) or top-down (negative height).
-QByteArray bitmap(int width, int height, bool topDown) {
+// A small 24-bit bitmap, bottom-up (positive height) or top-down (negative height), its pixels right after an
+// info header of the given size (40 bytes, or a later version's 108 or 124).
+QByteArray bitmap(int width, int height, bool topDown, int infoSize = 40) {
     const int stride = (width * 3 + 3) & ~3;
-    QByteArray bytes(54 + stride * height, '\0');
+    const int pixelsAt = 14 + infoSize;
+    QByteArray bytes(pixelsAt + stride * height, '\0');
     auto *d = reinterpret_cast<uchar *>(bytes.data());
     d[0] = 'B';
     d[1] = 'M';
     qToLittleEndian<quint32>(quint32(bytes.size()), d + 2);
-    qToLittleEndian<quint32>(54, d + 10);
-    qToLittleEndian<quint32>(40, d + 14);
+    qToLittleEndian<quint32>(quint32(pixelsAt), d + 10);
+    qToLittleEndian<quint32>(quint32(infoSize), d + 14);
     qToLittleEndian<qint32>(width, d + 18);
     qToLittleEndian<qint32>(topDown ? -height : height, d + 22);
     qToLittleEndian<quint16>(1, d + 26);
@@ -30,7 +32,7 @@ QByteArray bitmap(int width, int height, bool topDown) {
     for (int row = 0; row < height; ++row) {
         const int y = topDown ? row : height - 1 - row; // the picture row stored at this position
         for (int x = 0; x < width; ++x) {
-            uchar *p = d + 54 + row * stride + x * 3;
+            uchar *p = d + pixelsAt + row * stride + x * 3;
             p[0] = uchar(10 * x);      // blue
             p[1] = uchar(20 * y);      // green
             p[2] = uchar(x + y + 100); // red
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void matchesQtsReader();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
+    void aBitmapWhosePixelsOverlapItsHeaderIsLeftToQtsReader();
     void startPictureIsReadUncompressed();
     void aPictureIsDecodedOnce();
     void drawsWhatQtsReaderReads_data();
@@ -64,6 +67,8 @@ void BitmapDecodeTest::matchesQtsReader_data() {
     QTest::newRow("bottom-up, padded rows") << bitmap(5, 3, false);
     QTest::newRow("top-down") << bitmap(5, 3, true);
     QTest::newRow("one pixel") << bitmap(1, 1, false);
+    QTest::newRow("version 4 info header") << bitmap(5, 3, false, 108);
+    QTest::newRow("version 5 info header, top-down") << bitmap(3, 2, true, 124);
     QFile welcome(u":/pictures/welcome.bmp"_s);
     QVERIFY(welcome.open(QIODevice::ReadOnly));
     QTest::newRow("welcome picture") << welcome.readAll();
@@ -99,11 +104,44 @@ void BitmapDecodeTest::refusesWhatItCannotRead_data() {
     QByteArray offset = good;
     qToLittleEndian<quint32>(0xFFFFFFF0u, offset.data() + 10);
     QTest::newRow("pixels beyond the end") << offset;
+    // Pixels said to start inside the headers would be drawn from the headers' own bytes. The bytes after
+    // them would hold the whole picture, so only the place of the pixels refuses these.
+    const auto pixelsAt = [](QByteArray bytes, quint32 at) {
+        qToLittleEndian<quint32>(at, bytes.data() + 10);
+        return bytes;
+    };
+    QTest::newRow("pixels in the file header") << pixelsAt(good, 10);
+    QTest::newRow("pixels in the info header") << pixelsAt(good, 30);
+    QTest::newRow("pixels one byte into the info header") << pixelsAt(good, 53);
+    QTest::newRow("pixels at the start") << pixelsAt(good, 0);
+    QTest::newRow("pixels in a version 4 info header") << pixelsAt(bitmap(4, 4, false, 108), 54);
+    QTest::newRow("pixels in a version 5 info header") << pixelsAt(bitmap(4, 4, false, 124), 137);
 }
 
 void BitmapDecodeTest::refusesWhatItCannotRead() {
     QFETCH(QByteArray, bytes);
     QVERIFY(decodeBitmap24(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()).isNull());
+}
+
+// A picture the decoder refuses is still shown: the store hands it to Qt's readers. This one's pixel offset
+// (30) points into its info header; Qt's reader takes the pixels after the headers.
+void BitmapDecodeTest::aBitmapWhosePixelsOverlapItsHeaderIsLeftToQtsReader() {
+    const QString resource = u":/fixtures/pixels-in-header.bmp"_s;
+    const QByteArray bytes = resourceBytes(resource);
+    QCOMPARE(bytes.size(), 90);
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 10), 30u);
+    QVERIFY(!readBitmap24(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()));
+
+    PictureStore store;
+    const Picture picture = store.picture(resource);
+    QVERIFY(!picture.stored);
+    QCOMPARE(picture.size(), QSize(4, 3));
+    const QImage shown = picture.pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    // The fixture's pixels, written out: stored row r (the picture's row 2 - r), column x holds blue 40x +
+    // 20, green 60r + 30, red 200 - 30x.
+    for (int r = 0; r < 3; ++r)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(shown.pixel(x, 2 - r), qRgb(200 - 30 * x, 60 * r + 30, 40 * x + 20));
 }
 
 void BitmapDecodeTest::startPictureIsReadUncompressed() {

@@ -22,6 +22,7 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -536,8 +537,12 @@ void DiskFileSystemTest::refusedOnDisk() {
                                                    QFileDevice::ReadOther | QFileDevice::ExeOther));
     }
     const ChildRun run = inChild([&] {
+        // Root's supplementary groups go first: kept, group 0 (which root has after sudo or su -) would make
+        // the folders' group bits apply to nobody, and "no drive" would be read where "no permission" is
+        // meant.
         const bool ready = readOnlyMedium ? makeReadOnly(folder)
-                                          : geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+                                          : geteuid() != 0 || (setgroups(0, nullptr) == 0 &&
+                                                               setgid(65534) == 0 && setuid(65534) == 0);
         if (!ready)
             _exit(CannotTry);
         return exportHostIdentity(fs).messages.join(QLatin1Char('\n')).toUtf8();

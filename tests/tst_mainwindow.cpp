@@ -886,6 +886,14 @@ void MainWindowTest::picturesAreNamedForAssistiveTools() {
             qstrcmp(row.name, "Image12") != 0)
             QVERIFY2(f.find(row.name)->accessibleName().isEmpty(), row.name);
     }
+    // Before their pages are first shown they hold no picture yet: each is what Qt makes of a label showing
+    // nothing, a text, with no size to tell.
+    for (const char *name : {"Image1", "Image12"}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.find(name));
+        QVERIFY2(iface, name);
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QVERIFY2(!iface->imageInterface() || iface->imageInterface()->imageSize().isEmpty(), name);
+    }
     // Once shown, both are pictures to assistive tools, as a label showing an image is, and say their
     // size: the welcome picture drawn from the program's bytes as much as the emblem's pixmap.
     QVERIFY(f.showPage(u"WelcomePage"_s));

@@ -161,6 +161,10 @@ void NumberFormsTest::lenient_data() {
     QTest::newRow("doubled ideographic full stop") << u"1。。5"_s << 1.0;
     QTest::newRow("blank before ideographic full stop") << u"1 。5"_s << 1.0;
     QTest::newRow("ideographic full stop after text") << u"元。5"_s << 0.0;
+    // A stop with a digit before it and none after ends the number, as any other mark does: it is no point.
+    QTest::newRow("ideographic full stop before an exponent") << u"1。E2"_s << 1.0;
+    QTest::newRow("ideographic full stop before a blank") << u"1。 5"_s << 1.0;
+    QTest::newRow("half-width stop before an exponent") << u"３｡ｅ１"_s << 3.0;
     QTest::newRow("ideographic comma is no point") << u"1、5"_s << 1.0;
     QTest::newRow("just below the full-width forms") << u"\uFF00５"_s << 0.0;
     QTest::newRow("just above the full-width forms") << u"５\uFF5F5"_s << 5.0;
@@ -305,6 +309,9 @@ void NumberFormsTest::strict_data() {
     QTest::newRow("two ideographic full stops") << u"1。5。5"_s << false << 0.0;
     QTest::newRow("ideographic full stop and a point") << u"1。5.5"_s << false << 0.0;
     QTest::newRow("ideographic full stop in the exponent") << u"1e2。5"_s << false << 0.0;
+    QTest::newRow("ideographic full stop before a blank") << u"2。 "_s << false << 0.0;
+    QTest::newRow("ideographic full stop before an exponent") << u"1。E2"_s << false << 0.0;
+    QTest::newRow("half-width stop before a tab") << u"２｡\t"_s << false << 0.0;
     QTest::newRow("just below the full-width forms") << u"\uFF00２"_s << false << 0.0;
     QTest::newRow("just above the full-width forms") << u"２\uFF5F"_s << false << 0.0;
 }
