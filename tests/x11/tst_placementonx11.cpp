@@ -4,7 +4,8 @@
 // area is smaller than the screen), one screen or two side by side (RandR monitors), the mouse pointer on
 // either, at the scale the run names (QT_SCALE_FACTOR). The frame, title bar included, lies inside the work
 // area of the screen under the pointer, centred where it fits and from the work area's left or top edge where
-// it does not; a move by hand and a restore from minimised keep the user's place.
+// it does not; a move by the user (asked of the window manager, as a task bar or pager does) and a restore
+// from minimised keep the user's place.
 //
 // Each run of this program is one desktop (CTest runs it once per screen layout, pointer and scale; see
 // tests/x11/CMakeLists.txt), set by the environment:
