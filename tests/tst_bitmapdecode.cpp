@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QResource>
 #include <QtEndian>
 #include <QtTest>
@@ -116,6 +117,11 @@ void BitmapDecodeTest::refusesWhatItCannotRead_data() {
     QTest::newRow("pixels at the start") << pixelsAt(good, 0);
     QTest::newRow("pixels in a version 4 info header") << pixelsAt(bitmap(4, 4, false, 108), 54);
     QTest::newRow("pixels in a version 5 info header") << pixelsAt(bitmap(4, 4, false, 124), 137);
+    // An info header shorter than the 40 bytes whose fields the decoder reads (the OS/2 one has 12, its
+    // fields 16 bits wide): the fields after it are no header's.
+    QByteArray shortHeader = good;
+    qToLittleEndian<quint32>(12, shortHeader.data() + 14);
+    QTest::newRow("info header of 12 bytes") << shortHeader;
 }
 
 void BitmapDecodeTest::refusesWhatItCannotRead() {
@@ -168,6 +174,9 @@ void BitmapDecodeTest::aPictureIsDecodedOnce() {
     const Picture tools = store.picture(u":/pictures/tools.bmp"_s);
     QVERIFY(!tools.stored);
     QVERIFY(!tools.pixmap.isNull());
+    // Qt keeps pixmaps read from a file in its own cache for a while, but drops them when it fills up (the
+    // pictures together outgrow it): the store's copy is what lasts.
+    QPixmapCache::clear();
     QCOMPARE(store.picture(u":/pictures/tools.bmp"_s).pixmap.cacheKey(), tools.pixmap.cacheKey());
     QVERIFY(store.picture(u":/pictures/none.bmp"_s).isNull());
 }

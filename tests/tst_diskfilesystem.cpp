@@ -163,6 +163,7 @@ private Q_SLOTS:
     void cleanup();
     void folderIsCreatedWhenFirstNeeded();
     void homeFolderWhenUnset();
+    void driveLetterInEitherCase();
     void replacesAnEarlierFile();
     void refusesNamesNoDriveCanHold_data();
     void refusesNamesNoDriveCanHold();
@@ -223,6 +224,13 @@ void DiskFileSystemTest::homeFolderWhenUnset() {
 #else
     QCOMPARE(QDir::cleanPath(folder), QDir::cleanPath(m_scratch + u"/D"_s));
 #endif
+}
+
+// The drive is D whatever the case of its letter, as on Windows: "d:\\a.txt" is the file "D:\\a.txt".
+void DiskFileSystemTest::driveLetterInEitherCase() {
+    DiskFileSystem fs;
+    QVERIFY(writeFile(fs, u"d:\\a.txt"_s, {u"x"_s}));
+    QCOMPARE(readAll(DiskFileSystem::nativePath(u"D:\\a.txt"_s)), QByteArray("x\r\n"));
 }
 
 void DiskFileSystemTest::replacesAnEarlierFile() {

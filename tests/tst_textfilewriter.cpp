@@ -17,6 +17,7 @@ private Q_SLOTS:
     void unrepresentableTextTwice();
     void writerKeepsLinesInOrder();
     void writerNeedsOpen();
+    void aFailedLineEndsTheFile();
 };
 
 void TextFileWriterTest::encodesLines_data() {
@@ -77,6 +78,23 @@ void TextFileWriterTest::writerNeedsOpen() {
     QVERIFY(!writer.writeLine(u"a"_s));
     QVERIFY(!writer.close());
     QVERIFY(files.paths().isEmpty());
+}
+
+// A line the file system refuses ends the file: nothing more goes into it, it is never put in place, and the
+// reason stays the refused line's.
+void TextFileWriterTest::aFailedLineEndsTheFile() {
+    MemoryFileSystem files;
+    files.failAt(MemoryFileSystem::FailAt::Write, FileFailure::DiskFull, 2);
+    TextFileWriter writer(files, test::systemRegional());
+    const QString path = u"D:\\x.txt"_s;
+    QVERIFY(writer.open(path));
+    QVERIFY(writer.writeLine(u"1"_s));
+    QVERIFY(!writer.writeLine(u"2"_s));
+    QCOMPARE(writer.error().kind, FileFailure::DiskFull);
+    QVERIFY(!writer.writeLine(u"3"_s));
+    QVERIFY(!writer.close());
+    QVERIFY(!files.contains(path));
+    QVERIFY2(!files.log().join(u' ').contains(u"commit"_s), qPrintable(files.log().join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(TextFileWriterTest)
