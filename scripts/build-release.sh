@@ -36,6 +36,7 @@ export SOURCE_DATE_EPOCH
 # environment of only the variables kept here). Here the buildinfo is written after it.
 if [ -z "${MORVELA_RELEASE_TRACE:-}" ]; then
     "$root/scripts/install-deps.sh" --windows
+    mkdir -p "$builds"
     export MORVELA_RELEASE_TRACE=$builds/build.trace
     environment=(PATH=/usr/sbin:/usr/bin:/sbin:/bin)
     for name in $(compgen -e); do
