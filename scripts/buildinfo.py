@@ -62,7 +62,8 @@ def used_files(trace):
                     asked.pop(pid, None)
             elif pid in asked and path.endswith(".pc") and os.path.basename(path)[:-3] not in asked[pid]:
                 continue
-            names.add(os.path.normpath(path))
+            if not path.startswith(("/proc/", "/sys/", "/dev/")):
+                names.add(os.path.normpath(path))
     return sorted(n for n in names if os.path.isfile(n))
 
 
