@@ -29,7 +29,8 @@ RebateHandlers::RebateHandlers(QWidget *page, Services &services)
 }
 
 // "转换": the warning for a rule whose numbers are not both above 0; otherwise the boxes are read again
-// and the discount replaces the text of zhe, and is announced. A rule too large to add leaves zhe as it was, silently.
+// and the discount replaces the text of zhe, and is announced. A rule too large to add leaves zhe as it was,
+// silently.
 void RebateHandlers::Command31_Click() {
     if (RebateToDiscount(LenientNumber(m_spendBox->text()), LenientNumber(m_rebateBox->text())).invalidRule) {
         m_services.dialogs.InfoBox(u"返卷规则包含的两个数据都不能小于或等于0！"_s, InfoIcon::Warning);
