@@ -31,6 +31,9 @@ public:
     void say(const QString &text) {
         hide();
         m_text = text;
+        // Orca 48 keeps the name it read last unless told it changed.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
         show();
     }
     QString text() const { return m_text; }
