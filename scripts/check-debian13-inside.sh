@@ -3,7 +3,8 @@
 # The part of scripts/check-debian13.sh that runs inside the Debian 13 root, as root, in a mount namespace of its
 # own (/proc, /dev and the package cache are mounted for it alone and go with it); that script copies this file
 # and lib.sh into the root and runs it there:   check-debian13-inside.sh PACKAGE.deb
-# Not to be run on the machine itself: it installs the package with apt and starts programs as root.
+# Not to be run on the machine itself: it installs the package with apt and starts programs as root. The
+# Orca test (check-orca.sh, copied beside it) runs last.
 set -euo pipefail
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -122,5 +123,15 @@ wait "$weston_pid" 2>/dev/null || true
 [ "$status" -eq 143 ] || fail "the program ended with status $status on Wayland: $(cat /tmp/morvela-wayland.log)"
 [ ! -s /tmp/morvela-wayland.log ] || fail "the program wrote to its error output on Wayland: $(cat /tmp/morvela-wayland.log)"
 say "the installed program came up on Wayland (weston, headless) with qt6-wayland and ended when asked"
+# What a blind user hears there: Debian 13's Orca 48 speaking through speech-dispatcher 0.12, the installed
+# program on Qt 6.8, in the Chinese locale (scripts/check-orca.sh).
+say "installing Orca and what it runs with"
+started=$(date +%s)
+apt-get install -y -q --no-install-recommends orca speech-dispatcher at-spi2-core dbus-daemon xvfb xdotool \
+    openbox locales >/tmp/apt-orca.log 2>&1 || fail "apt-get install orca: $(tail -n 20 /tmp/apt-orca.log)"
+localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+dpkg-query -W -f='${Package} ${Version}\n' orca speech-dispatcher
+bash "$(dirname "$0")/check-orca.sh" /usr/bin/morvela
+say "Orca 48 heard the pages, the results and the message box ($(($(date +%s) - started)) s)"
 # The package cache outside keeps only what the archive still has.
 apt-get autoclean -q >/dev/null

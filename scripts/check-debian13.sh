@@ -14,8 +14,10 @@
 #      error output) and that it ends when asked to (SIGTERM);
 #   5. shows the Chinese manual page with Debian 13's man (man -L zh_CN morvela), and starts the program once more
 #      on Wayland (QT_QPA_PLATFORM=wayland, through the recommended qt6-wayland) in weston's headless compositor;
-#      with MORVELA_SCREENSHOT_DIR set, a screenshot of it is saved there.
-# Steps 4 and 5 run inside the root: scripts/check-debian13-inside.sh.
+#      with MORVELA_SCREENSHOT_DIR set, a screenshot of it is saved there;
+#   6. runs the Orca test (scripts/check-orca.sh) on the installed program with Debian 13's Orca 48 and Qt 6.8;
+#      with MORVELA_ORCA_LOG set, what was heard is kept there.
+# Steps 4 to 6 run inside the root: scripts/check-debian13-inside.sh.
 # Needs root (or sudo) and Debian's package archive. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -41,7 +43,7 @@ grep -q '^13' "$trixie/etc/debian_version" || fail "the root is not Debian 13: $
 cp "$work/cpack/$deb" "$trixie/tmp/"
 # What runs inside the root, with the helpers it shares with this script.
 mkdir "$trixie/tmp/morvela-check"
-cp "$root/scripts/check-debian13-inside.sh" "$root/scripts/lib.sh" "$trixie/tmp/morvela-check/"
+cp "$root/scripts/check-debian13-inside.sh" "$root/scripts/check-orca.sh" "$root/scripts/lib.sh" "$trixie/tmp/morvela-check/"
 
 screenshots=''
 if [ -n "${MORVELA_SCREENSHOT_DIR:-}" ]; then
@@ -49,9 +51,17 @@ if [ -n "${MORVELA_SCREENSHOT_DIR:-}" ]; then
     screenshots=$(cd "$MORVELA_SCREENSHOT_DIR" && pwd)
 fi
 
+orca_log=''
+if [ -n "${MORVELA_ORCA_LOG:-}" ]; then
+    mkdir -p "$MORVELA_ORCA_LOG" "$trixie/tmp/orca-log"
+    orca_log=$(cd "$MORVELA_ORCA_LOG" && pwd)
+fi
+
 say "installing and starting the package in the Debian 13 root"
 binds=()
-[ -z "$screenshots" ] || binds=(--bind "$screenshots" /tmp/screenshots)
+[ -z "$screenshots" ] || binds+=(--bind "$screenshots" /tmp/screenshots)
+[ -z "$orca_log" ] || binds+=(--bind "$orca_log" /tmp/orca-log)
 in_debian_root "$trixie" trixie "${binds[@]}" \
-    env ${screenshots:+"SCREENSHOT_DIR=/tmp/screenshots"} bash /tmp/morvela-check/check-debian13-inside.sh "$deb"
+    env ${screenshots:+"SCREENSHOT_DIR=/tmp/screenshots"} ${orca_log:+"MORVELA_ORCA_LOG=/tmp/orca-log"} \
+    bash /tmp/morvela-check/check-debian13-inside.sh "$deb"
 say "PASSED in $(($(date +%s) - started)) s"
