@@ -34,7 +34,8 @@ if [ "${1:-}" = "--windows" ]; then
     # python3 makes the program's bill of materials and third-party notices (windows/thirdparty.py).
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
                python3 wine wine64 wine32:i386 locales nsis zip unzip xz-utils xvfb imagemagick x11-apps xdotool
-               openbox)
+               openbox
+               inotify-tools) # scripts/test-installer-kills.py: the installer's moments, as they happen
 fi
 packages+=("$@")
 
