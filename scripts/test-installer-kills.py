@@ -40,6 +40,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -50,7 +51,8 @@ PREFIX = os.path.join(WORK, "prefix")
 KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvela"
 RECORD = r"Software\MorvelaSetup"
 OLD_VERSION = "0.9.0"
-FAILURES = []
+# Mounting the small disk needs root: through sudo when this is not root.
+AS_ROOT = [] if os.geteuid() == 0 else ["sudo"]
 
 
 def fail(message):
@@ -100,8 +102,12 @@ def wait_for_menu_builder():
 
 
 def output(*args):
-    result = subprocess.run(["wine", *args], env=ENV, capture_output=True, check=False)
-    return result.stdout.decode("gbk", "replace").replace("\r", "")
+    """What a Windows program writes (in the console's code page, 936). Through a file, not a pipe: the processes
+    Wine starts with the first program of a session (its services) would hold a pipe open."""
+    with tempfile.TemporaryFile() as f:
+        subprocess.run(["wine", *args], env=ENV, stdout=f, stderr=subprocess.DEVNULL, check=False)
+        f.seek(0)
+        return f.read().decode("gbk", "replace").replace("\r", "")
 
 
 def prefix_processes():
@@ -418,6 +424,9 @@ def main():
     for tool in ("inotifywait", "makensis", "Xvfb", "xdotool"):
         if shutil.which(tool) is None:
             fail(f"no {tool}: scripts/install-deps.sh --windows installs it")
+    if os.path.ismount(os.path.join(WORK, "disk-m")):
+        # Left mounted by a run that was stopped.
+        subprocess.run(AS_ROOT + ["umount", os.path.join(WORK, "disk-m")], check=False)
     shutil.rmtree(WORK, ignore_errors=True)
     os.makedirs(WORK)
     old_installer, old_files = make_old_installer(nsi, staged)
@@ -435,9 +444,16 @@ def main():
         xvfb.wait()
 
 
+def uninstaller(layout):
+    """The command line of the entry's QuietUninstallString (the uninstaller in place, silent), the program named
+    by its Unix path: named by a Windows path, Wine would start it from another process (start.exe), whose
+    process id is not the uninstaller's."""
+    return [os.path.join(layout.dir, "Uninstall.exe"), "/S", "_?=" + layout.dir_win]
+
+
 def uninstall_in_place(layout):
     """The uninstallation as the entry runs it (in place); waits until its clean-up has removed it and the folders."""
-    code = run(layout.dir_win + "\\Uninstall.exe", "/S", "_?=" + layout.dir_win)
+    code = run(*uninstaller(layout))
     if code != 0:
         fail(f"the uninstaller ended with exit code {code}")
     wait_until(lambda: not os.path.exists(layout.dir) and snapshot(layout)["record"] is None, 30,
@@ -471,8 +487,7 @@ def trials(layout, installer, old_installer, old_files, staged):
     say(f"a clean uninstallation, until its clean-up had removed everything: {time.monotonic() - start:.2f} s")
     if run(installer, "/S") != 0:
         fail("the installer failed")
-    code, uninstall_moments, seconds, _ = watched_run(
-        [layout.dir_win + "\\Uninstall.exe", "/S", "_?=" + layout.dir_win], layout)
+    code, uninstall_moments, seconds, _ = watched_run(uninstaller(layout), layout)
     wait_until(lambda: not os.path.exists(layout.programs), 30, "the uninstaller's clean-up did not end")
     say(f"a clean uninstallation: {len(uninstall_moments)} moments: " + ", ".join(uninstall_moments))
 
@@ -503,8 +518,7 @@ def trials(layout, installer, old_installer, old_files, staged):
         check_exact(snapshot(layout), new, layout, f"the installer run again after the cut at moment {i + 1}")
         if i < len(uninstall_moments):
             k, kind = i + 1, kinds[(i + 1) % 2]
-            _, events, _, ended = watched_run([layout.dir_win + "\\Uninstall.exe", "/S", "_?=" + layout.dir_win],
-                                              layout, until=k, kill=kind)
+            _, events, _, ended = watched_run(uninstaller(layout), layout, until=k, kill=kind)
             state = snapshot(layout)
             record("uninstallation", k, kind, events, classify(state, versions, layout, True), ended)
             if state["entry"] is None:
@@ -617,7 +631,7 @@ def full_disk(layout, installer, old_installer, staged):
     mount = os.path.join(WORK, "disk-m")
     os.makedirs(mount)
     # Room for 0.9.0, and room for the new files only while nothing else takes it.
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=48m", "tmpfs", mount], check=True)
+    subprocess.run(AS_ROOT + ["mount", "-t", "tmpfs", "-o", "size=48m", "tmpfs", mount], check=True)
     link = os.path.join(PREFIX, "dosdevices", "m:")
     try:
         os.symlink(mount, link)
@@ -689,7 +703,7 @@ def full_disk(layout, installer, old_installer, staged):
         stop_server()
         if os.path.islink(link):
             os.remove(link)
-        subprocess.run(["umount", mount], check=False)
+        subprocess.run(AS_ROOT + ["umount", mount], check=False)
 
 
 def interactive_part(installer, mount, fresh_old, still_old):
