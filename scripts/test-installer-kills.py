@@ -254,7 +254,8 @@ def classify(state, versions, layout, uninstalling):
         for name in ("morvela.exe", "Uninstall.exe"):
             if name not in core:
                 fail(f"during the switch, {name} is missing: {state}")
-        return f"switching (entry {version}, {sum(core[n] == versions['new']['files'].get(n) for n in core)} of " \
+        newest = versions[max(versions, key=lambda v: tuple(int(p) for p in v.split(".")))]
+        return f"switching (entry {version}, {sum(core[n] == newest['files'].get(n) for n in core)} of " \
                f"{len(core)} files new)"
     if core != expected["files"]:
         fail(f"the {version} entry, but the folder holds {sorted(core)} (not exactly {version}'s files): {state}")
