@@ -45,9 +45,10 @@ if [ "${1:-}" = "--windows" ]; then
     # strace records what a release build uses, for its buildinfo (scripts/build-release.sh).
     # osslsigncode signs the Windows files and attaches published signatures, gnupg signs and checks SHA256SUMS
     # (scripts/sign-release.sh, scripts/release-signature.sh).
+    # inotify-tools: scripts/test-installer-kills.py watches the installer's moments as they happen.
     packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build
                python3 python3-pefile wine wine64 wine32:i386 locales nsis zip unzip xz-utils imagemagick x11-apps
-               xdotool strace osslsigncode gnupg)
+               xdotool strace osslsigncode gnupg inotify-tools)
 fi
 packages+=("$@")
 

@@ -14,7 +14,9 @@
 #   copy in %TEMP%), everything goes, the folder above that the installer made too, and the copy in %TEMP%;
 # - the longest folder the installer takes (every installed file's path within Windows' 259 characters) works,
 #   the program starts from it; one character more is refused (exit code 2, nothing made);
-# - /AllUsers: Program Files, the common Start menu, HKLM, also upgraded from 0.9.0 and uninstalled.
+# - /AllUsers: Program Files, the common Start menu, HKLM, also upgraded from 0.9.0 and uninstalled;
+# - then scripts/test-installer-kills.py: the upgrade and the uninstallation cut off (SIGKILL, a power cut) at
+#   every moment, and a full disk, silent and interactive.
 # The licence texts and the third-party notices in the zip and the installer have CR LF line ends; the bill of
 # materials beside morvela.exe names the Qt and libpng versions the program's own bytes carry (and the check of
 # that refuses a bill with another version).
@@ -158,6 +160,11 @@ check_installed() { # HIVE FOLDER(unix) MENU(unix) VERSION [FILES]
         fail "UninstallString is $(reg_value "$hive" UninstallString)"
     [ "$(reg_value "$hive" QuietUninstallString)" = "\"$windir\\Uninstall.exe\" /S _?=$windir" ] ||
         fail "QuietUninstallString is $(reg_value "$hive" QuietUninstallString)"
+    # The files, for the next version to know which of them it does not carry: all but the uninstaller.
+    local listed expected
+    listed=$(reg_value "$hive" InstalledFiles | tr '|' '\n' | sed 's#\\#/#g' | LC_ALL=C sort | tr '\n' ' ')
+    expected=$(tr ' ' '\n' <<<"$files" | grep -v -x -e Uninstall.exe -e '' | LC_ALL=C sort | tr '\n' ' ')
+    [ "$listed" = "$expected" ] || fail "InstalledFiles is $(reg_value "$hive" InstalledFiles), not $expected"
     [ "$(reg_value "$hive" NoModify)" = 0x1 ] || fail "NoModify is $(reg_value "$hive" NoModify)"
     [ "$(reg_value "$hive" NoRepair)" = 0x1 ] || fail "NoRepair is $(reg_value "$hive" NoRepair)"
     # EstimatedSize is in KiB: within a few KiB of what the folder holds.
@@ -300,3 +307,6 @@ check_installed HKLM "$all_dir" "$common_menu" 1.0.0
 echo "for everyone, upgraded from 0.9.0: ${all_dir#"$WINEPREFIX"/} holds $(files_in "$all_dir")"
 check_uninstall HKLM "$all_dir" "$common_menu"
 echo "uninstalled for everyone: nothing left but the user's own file"
+
+# The upgrade and the uninstallation cut off at every moment, and a full disk, in a Wine prefix of their own.
+python3 "$root/scripts/test-installer-kills.py" "$build"
