@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that the Debian package, built here on Debian 12, installs and runs on Debian 13 (trixie, Qt 6.8):
 #   1. builds Morvela and makes the .deb with CPack;
-#   2. takes a minimal Debian 13 root (debootstrap --variant=minbase) from the cache, or makes it and caches it:
-#      ${MORVELA_CACHE:-~/.cache/morvela}/trixie-minbase-<the day it was made>.tar, made afresh when older than
-#      30 days (the downloaded packages are kept beside it, in trixie-apt-archives/);
-#   3. unpacks it into a scratch folder and, in a mount namespace of its own (nothing stays mounted), installs
+#   2. takes the minimal Debian 13 root that scripts/debian13-root.sh keeps in the cache (making it when there is
+#      none young enough; the downloaded packages are kept beside it, in trixie-apt-archives/);
+#   3. has it unpacked into a scratch folder and, in a mount namespace of its own (nothing stays mounted), installs
 #      the .deb there with apt-get install ./morvela_*.deb: apt resolves its Depends and Recommends against
 #      Debian 13's archive;
 #   4. checks that every library the program needs is found there and that qt6-wayland came with it, then starts
@@ -23,10 +22,7 @@ build=${MORVELA_BUILD_DIR:-$root/build}
 # shellcheck source=lib.sh
 . "$root/scripts/lib.sh"
 
-"$root/scripts/install-deps.sh" debootstrap
-mirror=${MORVELA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 cache=${MORVELA_CACHE:-$HOME/.cache/morvela}
-mkdir -p "$cache/trixie-apt-archives/partial"
 
 say "building the package"
 "$root/scripts/build.sh" >/dev/null
@@ -43,43 +39,10 @@ at_exit remove_work
 (cd "$build" && cpack -G DEB -B "$work/cpack" >/dev/null)
 deb=$(cd "$work/cpack" && ls morvela_*.deb)
 
-# The newest cached root no older than 30 days, else a new one: made in a scratch folder, packed, and renamed into
-# place when complete, so no other run ever reads a half-written one.
 started=$(date +%s)
-tarball=''
-for t in "$cache"/trixie-minbase-*.tar; do # in the order of the day made: the newest young enough wins
-    [ -f "$t" ] || continue
-    made=$(basename "$t" .tar)
-    made=${made#trixie-minbase-}
-    if [ $((started - $(date -u -d "$made" +%s 2>/dev/null || echo 0))) -le $((30 * 86400)) ]; then
-        tarball=$t
-    fi
-done
-if [ -z "$tarball" ]; then
-    tarball=$cache/trixie-minbase-$(date -u +%Y%m%d).tar
-    say "making a Debian 13 root with debootstrap (cached as $tarball)"
-    as_root debootstrap --variant=minbase trixie "$work/bootstrap" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-        fail "debootstrap: $(tail -n 20 "$work/debootstrap.log")"
-    as_root rm -rf "$work/bootstrap/var/cache/apt/archives"/*.deb
-    part=$(mktemp "$tarball.part.XXXXXX")
-    as_root tar --create --numeric-owner --xattrs --file "$part" -C "$work/bootstrap" .
-    chmod 644 "$part"
-    mv "$part" "$tarball"
-    as_root rm -rf "$work/bootstrap"
-    for old in "$cache"/trixie-minbase-*.tar; do
-        [ "$old" = "$tarball" ] || rm -f "$old"
-    done
-    say "the root took $(($(date +%s) - started)) s to make"
-else
-    say "Debian 13 root from the cache: $tarball"
-fi
-
 trixie=$work/trixie
-mkdir "$trixie"
-as_root tar --extract --numeric-owner --xattrs --same-permissions --file "$tarball" -C "$trixie"
-grep -q '^13' "$trixie/etc/debian_version" || fail "the root is not Debian 13: $(cat "$trixie/etc/debian_version")"
+"$root/scripts/debian13-root.sh" "$trixie"
 cp "$work/cpack/$deb" "$trixie/tmp/"
-cp /etc/resolv.conf "$trixie/etc/resolv.conf" 2>/dev/null || true
 # What runs inside the root, with the helpers it shares with this script.
 mkdir "$trixie/tmp/morvela-check"
 cp "$root/scripts/check-debian13-inside.sh" "$root/scripts/lib.sh" "$trixie/tmp/morvela-check/"
