@@ -78,8 +78,12 @@ struct Element {
     QRectF rect;        // on the screen, in pixels
     QString labelledBy; // the name of the element that labels it, if any
     QString value;      // its value (the Value pattern's), where the client reads one
+    // The same element, read alike (the status bar's date and time panels keep themselves current: their
+    // names may differ between two readings).
     bool operator==(const Element &other) const {
-        return name == other.name && automationId == other.automationId && controlType == other.controlType;
+        const bool clock = automationId.endsWith(u".panel3"_s) || automationId.endsWith(u".panel4"_s);
+        return (clock || name == other.name) && automationId == other.automationId &&
+               controlType == other.controlType;
     }
 };
 
@@ -476,11 +480,12 @@ QString listenForNotifications(HWND window, NotificationListener *listener) {
         IUIAutomation *automation = nullptr;
         IUIAutomation5 *automation5 = nullptr;
         IUIAutomationElement *root = nullptr;
-        HRESULT result = CoCreateInstance(__uuidof(CUIAutomation), nullptr, CLSCTX_INPROC_SERVER,
+        // The client of Windows 8 and later (CUIAutomation8), which has the newer interfaces.
+        HRESULT result = CoCreateInstance(__uuidof(CUIAutomation8), nullptr, CLSCTX_INPROC_SERVER,
                                           __uuidof(IUIAutomation), reinterpret_cast<void **>(&automation));
         if (FAILED(result) || !automation)
-            fault = u"CoCreateInstance(CUIAutomation) failed (0x%1)"_s.arg(ulong(result), 8, 16,
-                                                                           QLatin1Char('0'));
+            fault = u"CoCreateInstance(CUIAutomation8) failed (0x%1)"_s.arg(ulong(result), 8, 16,
+                                                                            QLatin1Char('0'));
         else if (FAILED(result = automation->QueryInterface(__uuidof(IUIAutomation5),
                                                             reinterpret_cast<void **>(&automation5))))
             fault = u"the client has no IUIAutomation5 (0x%1)"_s.arg(ulong(result), 8, 16, QLatin1Char('0'));
