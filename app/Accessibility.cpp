@@ -2,6 +2,7 @@
 #include "app/Accessibility.h"
 
 #include "app/PictureLabel.h"
+#include "common/ui/Announcement.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -32,7 +33,7 @@ bool isSilentToAssistiveTools(const QWidget *control) {
     if (qobject_cast<const PictureLabel *>(control))
         return control->accessibleName().isEmpty();
     if (auto *value = qobject_cast<const ValueLabel *>(control))
-        return value->text().isEmpty() && !value->caption();
+        return value->text().isEmpty(); // its caption beside it (if any) says the rest
     if (auto *label = qobject_cast<const QLabel *>(control))
         return label->accessibleName().isEmpty() && label->text().isEmpty();
     return false;
@@ -42,20 +43,9 @@ void setSilentToAssistiveTools(QWidget *control) {
     control->setProperty(SilentProperty, true);
 }
 
-QString resultName(const QString &before, const QString &value, const QString &after, const QString &empty) {
-    if (value.isEmpty())
-        return empty;
-    QStringList parts;
-    for (const QString &part : {before, value, after})
-        if (!part.isEmpty())
-            parts << part;
-    return parts.join(QLatin1Char(' '));
-}
-
 void ValueLabel::setCaption(QLabel *caption) {
     m_caption = caption;
-    if (caption)
-        setSilentToAssistiveTools(caption); // read as this label's name, not apart
+    tieCaption(caption, this);
 }
 
 void nameByCaption(QWidget *box, QLabel *caption) {
@@ -63,21 +53,12 @@ void nameByCaption(QWidget *box, QLabel *caption) {
         return;
     if (box->accessibleName().isEmpty())
         box->setAccessibleName(caption->text());
-    setSilentToAssistiveTools(caption);
+    tieCaption(caption, box);
 }
 
 void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after) {
-    const QString empty = box->accessibleName();
-    const QString first = before ? before->text() : QString();
-    const QString last = after ? after->text() : QString();
     for (QLabel *caption : {before, after})
-        if (caption)
-            setSilentToAssistiveTools(caption);
-    const auto rename = [box, first, last, empty](const QString &value) {
-        box->setAccessibleName(resultName(first, value, last, empty));
-    };
-    QObject::connect(box, &QLineEdit::textChanged, box, rename);
-    rename(box->text());
+        tieCaption(caption, box);
 }
 
 namespace {
@@ -117,18 +98,36 @@ QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// A page of a tab control: named by its tab's caption (without a name it would be an unnamed group).
+QTabWidget *tabControlOf(const QWidget *page) {
+    for (QWidget *w = page->parentWidget(); w; w = w->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            return tabs;
+    return nullptr;
+}
+
+// A page of a tab control: a pane named by its tab's caption, which a screen reader speaks on entering
+// it; a child of the tab control itself (the stack of pages between them is left out, an unnamed pane
+// that would be spoken instead). A page that only holds another tab control is a plain container, which
+// screen readers pass over: its name is its tab's, spoken already on that tab.
 class TabPageAccessible final : public ContainerAccessible {
 public:
-    explicit TabPageAccessible(QWidget *page) : ContainerAccessible(page, QAccessible::Client) {}
+    explicit TabPageAccessible(QWidget *page) : ContainerAccessible(page, QAccessible::Pane) {}
+
+    QAccessible::Role role() const override {
+        return widget()->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly) ? QAccessible::Client
+                                                                                        : QAccessible::Pane;
+    }
+    QAccessibleInterface *parent() const override {
+        if (QTabWidget *tabs = tabControlOf(widget()))
+            return QAccessible::queryAccessibleInterface(tabs);
+        return ContainerAccessible::parent();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            for (QWidget *w = widget()->parentWidget(); w; w = w->parentWidget()) {
-                if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
-                    const int index = tabs->indexOf(widget());
-                    return index < 0 ? QString() : withoutMnemonic(tabs->tabText(index));
-                }
+            if (QTabWidget *tabs = tabControlOf(widget())) {
+                const int index = tabs->indexOf(widget());
+                return index < 0 ? QString() : withoutMnemonic(tabs->tabText(index));
             }
         }
         return ContainerAccessible::text(t);
@@ -254,10 +253,13 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
-// A tab control: the keyboard focus it takes goes to its row of tabs, and is read on the current tab.
+// A tab control: the keyboard focus it takes goes to its row of tabs, and is read on the current tab. Its
+// children are its row of tabs and its current page. The pages of the other tabs are left out: a screen
+// reader that saw one while it was hidden would keep it as not visible when it shows (Orca hears of the
+// page's "showing" only), and flat review would pass over its whole page.
 class TabControlAccessible final : public QAccessibleWidget {
 public:
-    explicit TabControlAccessible(QWidget *tabs) : QAccessibleWidget(tabs, QAccessible::Client) {}
+    explicit TabControlAccessible(QTabWidget *tabs) : QAccessibleWidget(tabs, QAccessible::Client) {}
     // Named by its current tab's caption, as its row of tabs is: a screen reader that announces containers
     // (Narrator, NVDA: a group) says where the user is, never an unnamed group. (Orca passes over a container
     // of this role, named or not.)
@@ -271,6 +273,27 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.focused = false;
         return s;
+    }
+    int childCount() const override { return int(heard().size()); }
+    QAccessibleInterface *child(int index) const override {
+        const QList<QWidget *> children = heard();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(heard().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> heard() const {
+        auto *tabs = static_cast<QTabWidget *>(widget());
+        QList<QWidget *> children{tabs->tabBar()};
+        if (QWidget *page = tabs->currentWidget())
+            children.append(page);
+        return children;
     }
 };
 
@@ -298,7 +321,8 @@ private:
     PictureLabel *picture() const { return static_cast<PictureLabel *>(widget()); }
 };
 
-// A label that shows a value: named by its caption, read-only text that is the value.
+// A label that shows a value: named by its caption (never by its value, which it carries as its text and
+// value, so it is not spoken twice), read-only text that is the value.
 class ValueLabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ValueLabelAccessible(ValueLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -311,16 +335,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: {
-            if (!label()->accessibleName().isEmpty())
-                return label()->accessibleName();
-            const QString caption = label()->captionText();
-            return resultName(caption, label()->text(), {}, caption);
-        }
+        case QAccessible::Name:
+            return label()->accessibleName().isEmpty() ? label()->captionText() : label()->accessibleName();
         case QAccessible::Value:
             return label()->text();
         case QAccessible::Description:
-            return label()->accessibleDescription(); // the value is in the name already
+            return label()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -398,7 +418,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (className == QLatin1String("morvela::StatusBar"))
         return new StatusBarAccessible(widget);
     if (className == QLatin1String("morvela::TabControl"))
-        return new TabControlAccessible(widget);
+        return new TabControlAccessible(static_cast<QTabWidget *>(widget));
     if (className == QLatin1String("morvela::TabRow"))
         return new TabRowAccessible(static_cast<QTabBar *>(widget));
     if (className == QLatin1String("morvela::PictureLabel"))

@@ -13,10 +13,12 @@ namespace morvela {
 // named by its title; on the pages and in the status bar, pictures that only decorate (they have no
 // accessible name), marks drawn only for their looks and labels without text are left out, so nothing is
 // announced as an empty text or an unnamed picture. A label that gets a text takes its place among its
-// page's controls again. A tab page is named by its tab's caption. Each row of tabs lists its tabs; the
-// current tab of each reads as selected, and a tab reads as focused only while its row has the keyboard
-// focus. A tab that reports itself unavailable (its window is disabled behind a message box) cannot be
-// selected through them. Installs the interfaces that do this; called once, before the window is first
+// page's controls again. A tab control holds its row of tabs and its current page (the stack of pages
+// between them and the hidden pages are left out); a tab page is a pane named by its tab's caption, spoken on
+// entering it (a page that only holds another tab control is a plain container). Each row of tabs lists its
+// tabs; the current tab of each reads as selected, and a tab reads as focused only while its row has the
+// keyboard focus. A tab that reports itself unavailable (its window is disabled behind a message box) cannot
+// be selected through them. Installs the interfaces that do this; called once, before the window is first
 // queried.
 // No container is unnamed: a tab control is named by its current tab's caption, the status bar as what it is
 // ("状态栏").
@@ -28,17 +30,14 @@ bool isSilentToAssistiveTools(const QWidget *control);
 // Leaves a control out of what assistive tools see, however it looks (a brace drawn as a label).
 void setSilentToAssistiveTools(QWidget *control);
 
-// How every result (a label or box that shows what the handlers computed) is named for assistive tools:
-// its caption, then the value it shows, then the caption after it where the row reads on ("x= 0.75",
-// "相当于打 7.5 折"); the caption alone while it shows nothing. A screen reader that speaks an object's
-// name and role so hears the value first, on every platform's bridge; the value alone stays the object's
-// value and text. `empty` is the name while there is no value.
-QString resultName(const QString &before, const QString &value, const QString &after, const QString &empty);
+// Captions stay among their page's controls, where flat review reads them beside the values ("x= 2"); each
+// is tied to the control it captions (tieCaption() in common/ui/Announcement.h: the labelled-by relation),
+// and no name carries a value that its control also shows as its text, so focus speaks the caption once
+// and the value once. The handlers announce the results they write (announceResult()).
 
-// A label that shows a value the handlers write (a result). Assistive tools read it as what it shows,
-// named as resultName() says by the caption beside it (or by a caption text of its own), with the value
-// as its value and text; the caption label is then read only within its name. Without a caption it is
-// left out while it shows nothing.
+// A label that shows a value the handlers write (a result). Assistive tools read it named by the caption
+// beside it (or by a caption text of its own) and labelled by that caption, with the value as its value
+// and text. It is left out while it shows nothing (flat review would read its caption twice).
 class ValueLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -47,8 +46,7 @@ public:
     // The label beside it whose text names it.
     void setCaption(QLabel *caption);
     QLabel *caption() const { return m_caption; }
-    // A caption for a label that has none beside it. Kept apart from the accessible name, which would
-    // stop the label announcing the changes of its name as its value changes.
+    // A caption for a label that has none beside it.
     void setCaptionText(const QString &text) { m_captionText = text; }
     QString captionText() const { return m_caption ? m_caption->text() : m_captionText; }
 
@@ -58,12 +56,11 @@ private:
 };
 
 // A text box named by the caption label beside it: the box carries the caption as its name (unless it has
-// a name of its own) and the label is left out of what assistive tools see, so the caption is read once.
+// a name of its own) and is labelled by the label.
 void nameByCaption(QWidget *box, QLabel *caption);
 
-// A text box that shows a result (the discount): named by resultName() from the captions before and after
-// it and its text, renamed whenever its text changes; the captions are left out as for nameByCaption(). Its
-// accessible name when this is called is its name while empty.
+// A text box that shows a result (the discount): labelled by the captions before and after it; its name
+// stays the one it has (never its value).
 void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after);
 
 // A text box (single- or multi-line) that reports itself unavailable takes no text by any path: an

@@ -2,6 +2,7 @@
 #include "hostinfo/HostInfoHandlers.h"
 
 #include "common/Export.h"
+#include "common/ui/Announcement.h"
 #include "common/ui/Controls.h"
 #include "common/ui/HandlerEntry.h"
 #include "hostinfo/HostIdentityFile.h"
@@ -33,8 +34,11 @@ void HostInfoHandlers::refreshBoxes() {
         m_nameBox->setText(*name);
 }
 
+// "获取": the boxes refreshed, and what they show announced.
 void HostInfoHandlers::Command28_Click() {
     refreshBoxes();
+    announceResult(m_addressBox);
+    announceResult(m_nameBox);
 }
 
 void HostInfoHandlers::Command29_Click() {

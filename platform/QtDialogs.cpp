@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtDialogs.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
@@ -56,6 +59,72 @@ private:
     bool m_refuseEscape;
 };
 
+// How a box reads to assistive tools: an alert named by its title, with its message as its value, and
+// labelled by its message, which is tied to it (a label for the box). Screen readers so speak the message
+// once with the box: Orca speaks an alert's label, and then the box's labels that are tied to nothing else;
+// it would speak the message a second time as one of those, and Orca 48 drops any of those of fewer than
+// three words counted by spaces, as every Chinese sentence is. (A description holding the message is spoken
+// by Orca 48 alone, and twice by Orca 43.)
+QLabel *messageLabel(const QWidget *box) {
+    return box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"), Qt::FindDirectChildrenOnly);
+}
+
+class MessageBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return static_cast<const QMessageBox *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (QLabel *message = messageLabel(widget()); message && (match & QAccessible::Label))
+            related.append({QAccessible::queryAccessibleInterface(message), QAccessible::Label});
+        return related;
+    }
+};
+
+class MessageTextAccessible final : public QAccessibleWidget {
+public:
+    explicit MessageTextAccessible(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            related.append(
+                {QAccessible::queryAccessibleInterface(widget()->parentWidget()), QAccessible::Labelled});
+        return related;
+    }
+};
+
+QAccessibleInterface *messageBoxInterface(const QString &className, QObject *object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("QMessageBox"))
+        return new MessageBoxAccessible(static_cast<QMessageBox *>(widget));
+    if (className == QLatin1String("QLabel") && widget->objectName() == QLatin1String("qt_msgbox_label") &&
+        qobject_cast<QMessageBox *>(widget->parentWidget()))
+        return new MessageTextAccessible(static_cast<QLabel *>(widget));
+    return nullptr;
+}
+
+// Qt keeps the interface it made first for an object: the factory is in place before the first box.
+void installMessageBoxInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(messageBoxInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
 // While a box is up, the window that owns it is disabled, as the system disables the owner of a modal
 // box: it takes no input by any path (mouse, keyboard, an assistive tool's press action, a click sent to
 // it) and assistive tools see it and all its controls as unavailable. The box itself stays enabled.
@@ -100,6 +169,7 @@ private:
 
 DialogAnswer QtDialogs::ConfirmBox(const QString &prompt, ConfirmForm form) {
     const bool yesNo = form == ConfirmForm::YesNo;
+    installMessageBoxInterfaces();
     MessageBox box(QMessageBox::Question, m_title, prompt, m_parent, yesNo);
     QPushButton *accept = nullptr;
     QPushButton *reject = nullptr;
@@ -133,6 +203,7 @@ DialogAnswer QtDialogs::ConfirmBox(const QString &prompt, ConfirmForm form) {
 }
 
 void QtDialogs::InfoBox(const QString &prompt, InfoIcon icon) {
+    installMessageBoxInterfaces();
     MessageBox box(icon == InfoIcon::Warning ? QMessageBox::Warning : QMessageBox::Information, m_title,
                    prompt, m_parent, false);
     QPushButton *ok = box.addButton(QMessageBox::Ok);

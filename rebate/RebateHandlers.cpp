@@ -3,6 +3,7 @@
 
 #include "common/AppTexts.h"
 #include "common/NumberForms.h"
+#include "common/ui/Announcement.h"
 #include "common/ui/Controls.h"
 #include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
@@ -28,7 +29,7 @@ RebateHandlers::RebateHandlers(QWidget *page, Services &services)
 }
 
 // "转换": the warning for a rule whose numbers are not both above 0; otherwise the boxes are read again
-// and the discount replaces the text of zhe. A rule too large to add leaves zhe as it was, silently.
+// and the discount replaces the text of zhe, and is announced. A rule too large to add leaves zhe as it was, silently.
 void RebateHandlers::Command31_Click() {
     if (RebateToDiscount(LenientNumber(m_spendBox->text()), LenientNumber(m_rebateBox->text())).invalidRule) {
         m_services.dialogs.InfoBox(u"返卷规则包含的两个数据都不能小于或等于0！"_s, InfoIcon::Warning);
@@ -41,6 +42,7 @@ void RebateHandlers::Command31_Click() {
         // A discount wider than the box ("7.50623441396509") shows its start, as the system's box does
         // after its text is replaced, not its tail ("0623441396509"), which reads as another number.
         m_discountBox->setCursorPosition(0);
+        announceResult(m_discountBox);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/AppTexts.h"
 #include "common/NumberForms.h"
+#include "common/ui/Announcement.h"
 #include "common/ui/Controls.h"
 #include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
@@ -31,17 +32,21 @@ LinearSystemHandlers::LinearSystemHandlers(QWidget *page, Services &services)
 }
 
 // "计算": x, then y, each from a fresh reading of the six boxes. A result without a value leaves its
-// label as it was; no message in any case.
+// label as it was; no message in any case. What was written is announced (Announcement.h).
 void LinearSystemHandlers::Command22_Click() {
     const auto solve = [this] {
         return SolveLinearSystem(LenientNumber(m_a->text()), LenientNumber(m_b->text()),
                                  LenientNumber(m_m->text()), LenientNumber(m_c->text()),
                                  LenientNumber(m_d->text()), LenientNumber(m_n->text()));
     };
-    if (const std::optional<double> x = solve().x)
+    if (const std::optional<double> x = solve().x) {
         m_xResult->setText(NumberText(*x, m_services.regional));
-    if (const std::optional<double> y = solve().y)
+        announceResult(m_xResult);
+    }
+    if (const std::optional<double> y = solve().y) {
         m_yResult->setText(NumberText(*y, m_services.regional));
+        announceResult(m_yResult);
+    }
 }
 
 // "清空": after an OK, the six boxes and then the two results are emptied.

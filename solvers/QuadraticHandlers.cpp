@@ -3,6 +3,7 @@
 
 #include "common/AppTexts.h"
 #include "common/NumberForms.h"
+#include "common/ui/Announcement.h"
 #include "common/ui/Controls.h"
 #include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
@@ -31,7 +32,7 @@ QuadraticHandlers::QuadraticHandlers(QWidget *page, Services &services)
 }
 
 // "计算": the warning when there is no real root; otherwise each root that has a value replaces its
-// label's caption, and a root without one leaves it as it was.
+// label's caption, and a root without one leaves it as it was. What was written is announced.
 void QuadraticHandlers::Command25_Click() {
     const QuadraticSolution solution =
         SolveQuadratic(m_e->text(), m_f->text(), m_z->text(), m_services.regional);
@@ -39,10 +40,14 @@ void QuadraticHandlers::Command25_Click() {
         m_services.dialogs.InfoBox(u"此方程无实数解！"_s, InfoIcon::Information);
         return;
     }
-    if (solution.x1)
+    if (solution.x1) {
         m_x1Result->setText(NumberText(*solution.x1, m_services.regional));
-    if (solution.x2)
+        announceResult(m_x1Result);
+    }
+    if (solution.x2) {
         m_x2Result->setText(NumberText(*solution.x2, m_services.regional));
+        announceResult(m_x2Result);
+    }
 }
 
 // "清空": after an OK, the three boxes and then the two roots are emptied (x1fgen and x2fgen are never

@@ -2,6 +2,7 @@
 // What a screen reader finds when it walks the window: the accessibility tree of every page, read
 // through QAccessibleInterface from the page down, as an assistive tool reads it.
 
+#include "common/ui/Announcement.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -60,6 +61,17 @@ QString controlName(QAccessibleInterface *iface) {
     return iface->object() ? iface->object()->objectName() : QString();
 }
 
+// Whether the label `caption` is tied to `control` both ways: the control is labelled by it, and it names
+// the control as what it labels (AT-SPI's labelled-by and label-for, UI Automation's LabeledBy).
+bool tied(QAccessibleInterface *caption, QAccessibleInterface *control) {
+    bool labelled = false, labels = false;
+    for (const auto &[other, relation] : control->relations(QAccessible::Label))
+        labelled = labelled || other == caption;
+    for (const auto &[other, relation] : caption->relations(QAccessible::Labelled))
+        labels = labels || other == control;
+    return labelled && labels;
+}
+
 bool isText(QAccessible::Role role) {
     return role == QAccessible::StaticText || role == QAccessible::Graphic;
 }
@@ -91,7 +103,7 @@ private Q_SLOTS:
     void theStatusBarHasNoEmptyText();
     void resultsSayWhatTheyShow_data();
     void resultsSayWhatTheyShow();
-    void resultsAfterAPressAreNamedWithTheirValues();
+    void resultsAfterAPressAreAnnouncedOnce();
     void boxCaptionsAreReadOnce_data();
     void boxCaptionsAreReadOnce();
     void pagesAreNamedByTheirTabs();
@@ -221,16 +233,21 @@ void AccessibleTreeTest::theWindowIsAFrameNamedMorvela() {
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Window);
     QCOMPARE(iface->text(QAccessible::Name), u"Morvela"_s);
-    // The window holds the tab controls and the status bar, and the walk from it reaches every page.
-    QStringList faults;
-    QSet<QString> reached;
-    for (const Node &node : walk(iface, &faults))
-        reached.insert(controlName(node.iface));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    for (const QString &page : Pages)
+    // The window holds the tab controls and the status bar, and the walk from it reaches every page once it
+    // is shown, and no page of another tab.
+    for (const QString &page : Pages) {
+        QVERIFY(m_f->selectPage(page));
+        QStringList faults;
+        QSet<QString> reached;
+        for (const Node &node : walk(iface, &faults))
+            reached.insert(controlName(node.iface));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         QVERIFY2(reached.contains(page), qPrintable(page));
-    for (const QString &decoration : Decorations)
-        QVERIFY2(!reached.contains(decoration), qPrintable(decoration));
+        for (const QString &other : Pages)
+            QVERIFY2(other == page || !reached.contains(other), qPrintable(page + u" shows "_s + other));
+        for (const QString &decoration : Decorations)
+            QVERIFY2(!reached.contains(decoration), qPrintable(decoration));
+    }
 }
 
 // The empty fifth panel of the status bar is not read as an empty text.
@@ -252,9 +269,9 @@ void AccessibleTreeTest::theStatusBarHasNoEmptyText() {
 void AccessibleTreeTest::resultsSayWhatTheyShow_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption"); // the caption beside it, its name while it shows nothing
+    QTest::addColumn<QString>("caption"); // its name, whatever it shows
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QString>("name");         // what a screen reader speaks first
+    QTest::addColumn<QString>("spoken");       // how it is announced, and read in flat review
     QTest::addColumn<QStringList>("captions"); // the labels that show the captions
     QTest::newRow("xgen") << u"LinearSystemPage"_s << u"xgen"_s << u"x="_s << u"0.75"_s << u"x= 0.75"_s
                           << QStringList{u"Label6"_s};
@@ -278,15 +295,16 @@ void AccessibleTreeTest::resultsSayWhatTheyShow_data() {
                            << u"计算机名为： OFFICE-PC"_s << QStringList{u"Label22"_s};
 }
 
-// A result is read as what it shows: named by its caption and the value it shows ("x= 0.75"), or by the
-// caption alone while it shows nothing, with the value as its value and text; the caption is not read a
-// second time beside it.
+// A result is named by its caption alone, whatever it shows, with the value as its value and text: a
+// screen reader that speaks a name and then a text does not hear the value twice. Its caption labels stay
+// in the page beside it, tied to it (flat review reads "x= 0.75" from them), and it is announced as the
+// captions around its value ("相当于打 7.5 折").
 void AccessibleTreeTest::resultsSayWhatTheyShow() {
     QFETCH(QString, page);
     QFETCH(QString, control);
     QFETCH(QString, caption);
     QFETCH(QString, value);
-    QFETCH(QString, name);
+    QFETCH(QString, spoken);
     QFETCH(QStringList, captions);
     QVERIFY(m_f->selectPage(page));
     QAccessibleInterface *pageIface = QAccessible::queryAccessibleInterface(m_f->find(page));
@@ -305,12 +323,12 @@ void AccessibleTreeTest::resultsSayWhatTheyShow() {
         return out;
     };
     const bool isLabel = qobject_cast<QLabel *>(result);
-    for (const auto &[shown, spoken] : {std::pair{QString(), caption}, std::pair{value, name}}) {
+    for (const auto &[shown, announced] : {std::pair{QString(), QString()}, std::pair{value, spoken}}) {
         setValue(shown);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(result);
         QVERIFY(iface);
         QCOMPARE(iface->role(), isLabel ? QAccessible::StaticText : QAccessible::EditableText);
-        QCOMPARE(iface->text(QAccessible::Name), spoken);
+        QCOMPARE(iface->text(QAccessible::Name), caption);
         QCOMPARE(iface->text(QAccessible::Value), shown);
         QVERIFY(!iface->text(QAccessible::Description).contains(shown) || shown.isEmpty());
         QAccessibleTextInterface *text = iface->textInterface();
@@ -318,35 +336,74 @@ void AccessibleTreeTest::resultsSayWhatTheyShow() {
         QCOMPARE(text->characterCount(), int(shown.size()));
         QCOMPARE(text->text(0, text->characterCount()), shown);
         const QStringList names = read();
-        QCOMPARE(names.count(control), 1);
-        for (const QString &label : captions)
-            QVERIFY2(!names.contains(label), "the caption is read apart from its result");
+        // A label that shows nothing is left out (its caption beside it says all there is).
+        QCOMPARE(names.count(control), isLabel && shown.isEmpty() ? 0 : 1);
+        for (const QString &label : captions) {
+            QVERIFY2(names.contains(label), "a caption is left out of the page");
+            QVERIFY2(tied(QAccessible::queryAccessibleInterface(m_f->find(label)), iface),
+                     "a caption is not tied to its result");
+        }
         QCOMPARE(iface->parent(), pageIface);
+        QCOMPARE(spokenResult(result), announced);
     }
-    // That a change of the name is announced needs a platform bridge, which the offscreen platform lacks
-    // (accessibility is never active there): tst_uiautomation checks it on the windows platform.
 }
 
-void AccessibleTreeTest::resultsAfterAPressAreNamedWithTheirValues() {
+namespace {
+
+// What the window announces: the notifications shown in it (their names), as a screen reader hears of them.
+// Qt 6.8 and later announce with an event of their own, which only a platform's bridge receives.
+QStringList shownNotifications(QWidget *window) {
+    QStringList faults, names;
+    for (const Node &node : walk(QAccessible::queryAccessibleInterface(window), &faults))
+        if (node.iface->role() == QAccessible::Notification && !node.iface->state().invisible)
+            names << node.iface->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+// The results a press writes are announced once, together, with their captions, and the keyboard focus
+// stays on the button; the names stay the captions.
+void AccessibleTreeTest::resultsAfterAPressAreAnnouncedOnce() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt 6.8 announces with an event that only a platform's bridge receives");
+#endif
     WindowFixture &f = *m_f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const auto press = [&f](const char *name) {
+        auto *button = f.find<QPushButton>(name);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        const bool focusStayed = QApplication::focusWidget() == button;
+        QCoreApplication::processEvents(); // a handler's results are announced once it has returned
+        return focusStayed;
+    };
+    QCOMPARE(shownNotifications(&f.window), QStringList());
+
     QVERIFY(f.selectPage(u"LinearSystemPage"_s));
     // 2x + 3y = 8, x − y = −1: x = 1, y = 2.
     const QList<std::pair<const char *, QString>> boxes{{"a", u"2"_s}, {"b", u"3"_s},  {"m", u"8"_s},
                                                         {"c", u"1"_s}, {"d", u"-1"_s}, {"n", u"-1"_s}};
     for (const auto &[box, text] : boxes)
         f.find<QLineEdit>(box)->setText(text);
-    f.find<QPushButton>("Command22")->click();
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("xgen"))->text(QAccessible::Name), u"x= 1"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("ygen"))->text(QAccessible::Name), u"y= 2"_s);
+    QVERIFY2(press("Command22"), "the press moved the focus");
+    QCOMPARE(shownNotifications(&f.window), QStringList{u"x= 1，y= 2"_s});
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("xgen"))->text(QAccessible::Name), u"x="_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("ygen"))->text(QAccessible::Name), u"y="_s);
+
+    QVERIFY(f.selectPage(u"VerbLookupPage"_s));
+    f.find<QLineEdit>("dc")->setText(u"go"_s);
+    QVERIFY2(press("Command26"), "the press moved the focus");
+    QVERIFY(!f.find<QLabel>("zwhy")->text().isEmpty());
+    QCOMPARE(shownNotifications(&f.window), QStringList{u"搜索结果： "_s + f.find<QLabel>("st")->text() +
+                                                        u"，中文含义： "_s + f.find<QLabel>("zwhy")->text()});
 
     QVERIFY(f.selectPage(u"RebatePage"_s));
     f.find<QLineEdit>("mai")->setText(u"300"_s);
     f.find<QLineEdit>("fan")->setText(u"100"_s);
-    f.find<QPushButton>("Command31")->click();
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.find("zhe"))->text(QAccessible::Name),
-             u"相当于打 7.5 折"_s);
-    f.platform.dialogs.answer(DialogAnswer::Ok);
-    f.find<QPushButton>("Command30")->click(); // 清空
+    QVERIFY2(press("Command31"), "the press moved the focus");
+    QCOMPARE(shownNotifications(&f.window), QStringList{u"相当于打 7.5 折"_s});
     QCOMPARE(QAccessible::queryAccessibleInterface(f.find("zhe"))->text(QAccessible::Name), u"相当于打…折"_s);
 }
 
@@ -362,8 +419,9 @@ void AccessibleTreeTest::boxCaptionsAreReadOnce_data() {
     QTest::newRow("cname") << u"HostInfoPage"_s << u"cname"_s << u"Label22"_s << u"计算机名为："_s;
 }
 
-// A box beside its caption is named by it, and the caption is not read again as a text of its own: a
-// screen reader walking the page hears "返卷规则：买" once, as the box's name.
+// A box beside its caption is named by it and labelled by it: the caption stays in the page, tied to the
+// box, so a screen reader speaks it once as the box's label. What is typed into the box is its value and
+// text, never part of its name.
 void AccessibleTreeTest::boxCaptionsAreReadOnce() {
     QFETCH(QString, page);
     QFETCH(QString, box);
@@ -379,9 +437,17 @@ void AccessibleTreeTest::boxCaptionsAreReadOnce() {
         controls << controlName(node.iface);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    QCOMPARE(spoken.count(name), 1);
     QCOMPARE(spoken.at(controls.indexOf(box)), name);
-    QVERIFY(!controls.contains(caption));
+    QVERIFY(controls.contains(caption));
+    QAccessibleInterface *boxIface = QAccessible::queryAccessibleInterface(m_f->find(box));
+    QVERIFY(tied(QAccessible::queryAccessibleInterface(m_f->find(caption)), boxIface));
+    // After typing, the name is still the caption alone.
+    auto *edit = m_f->find<QLineEdit>(box);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->clear();
+    QTest::keyClicks(edit, u"192"_s);
+    QCOMPARE(boxIface->text(QAccessible::Value), u"192"_s);
+    QCOMPARE(boxIface->text(QAccessible::Name), name);
 }
 
 // Each page reads as its tab's caption, not as an unnamed group.
@@ -398,10 +464,24 @@ void AccessibleTreeTest::pagesAreNamedByTheirTabs() {
                                                    {u"HostInfoPage"_s, u"IP地址、计算机名获取器"_s},
                                                    {u"AboutPage"_s, u"关于"_s}};
     for (const auto &[page, caption] : pages) {
+        QVERIFY(m_f->selectPage(page));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_f->find(page));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), caption);
+        // A pane (which screen readers speak on entering it), a child of its tab control.
+        QCOMPARE(iface->role(), QAccessible::Pane);
+        QVERIFY(iface->parent());
+        QVERIFY(qobject_cast<QTabWidget *>(iface->parent()->object()));
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
     }
+    // No stack of pages, no unnamed container anywhere in the window.
+    QStringList faults;
+    for (const Node &node : walk(QAccessible::queryAccessibleInterface(&m_f->window), &faults)) {
+        QVERIFY2(node.iface->role() != QAccessible::LayeredPane, qPrintable(node.path));
+        if (node.iface->role() == QAccessible::Pane)
+            QVERIFY2(!node.iface->text(QAccessible::Name).isEmpty(), qPrintable(node.path));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     // The pages that hold the inner tab controls.
     auto *outer = m_f->find<QTabWidget>("SSTab2");
     QVERIFY(outer);
@@ -438,7 +518,7 @@ void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data(
 }
 
 // With the keyboard focus on one control, exactly one object in the whole window reads as focused: that
-// control, or the current tab of a row of tabs that has the focus. In every row of tabs exactly the
+// control, or the current tab of a row of tabs that has the focus. In every row of tabs shown exactly the
 // current tab reads as selected.
 void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected() {
     QFETCH(QString, focus);
@@ -477,7 +557,7 @@ void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected() {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     QVERIFY2(focused == QStringList{expected}, qPrintable(focused.join(u", "_s)));
-    QCOMPARE(currentTabs.size(), 3);
+    QCOMPARE(currentTabs.size(), 2); // the outer row and the row of the page shown
     for (auto it = currentTabs.cbegin(); it != currentTabs.cend(); ++it)
         QCOMPARE(selectedTabs.value(it.key()), QStringList{it.value()});
 }

@@ -39,12 +39,22 @@ QPushButton *buttonWithText(QMessageBox *box, const QString &text) {
     return nullptr;
 }
 
-// What a screen reader reads of the box: its role, its title and its prompt.
+// What a screen reader reads of the box: its role, its title, its prompt, and the label it is labelled by,
+// which names the box as what it labels (so a screen reader speaks the prompt as the box's label and not
+// a second time as a text beside it).
 QString spoken(QMessageBox *box) {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
     if (!accessible || accessible->role() != QAccessible::AlertMessage)
         return {};
-    return accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Value);
+    QStringList labels;
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
+        bool labelsTheBox = false;
+        for (const auto &[labelled, back] : label->relations(QAccessible::Labelled))
+            labelsTheBox = labelsTheBox || labelled == accessible;
+        labels << label->text(QAccessible::Name) + (labelsTheBox ? u""_s : u" (not tied back)"_s);
+    }
+    return accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Value) + u'|' +
+           labels.join(u'+');
 }
 
 enum class Action { Enter, Escape, CloseBox, ClickSecond };
@@ -117,7 +127,7 @@ void DialogsTest::okCancel() {
     QCOMPARE(dialogs.ConfirmBox(u"您确定要保存日程表吗？"_s, ConfirmForm::OkCancel), answer);
     QCOMPARE(title, AppTitle);
     QCOMPARE(text, u"您确定要保存日程表吗？"_s);
-    QCOMPARE(read, u"Morvela|您确定要保存日程表吗？"_s);
+    QCOMPARE(read, u"Morvela|您确定要保存日程表吗？|您确定要保存日程表吗？"_s);
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(captions, (QStringList{u"确定"_s, u"取消"_s}));
 }
@@ -194,7 +204,7 @@ void DialogsTest::infoBox() {
     // Prompts carry CR LF breaks; the box shows them as line breaks.
     dialogs.InfoBox(u"第一行  \r\n第二行"_s, icon);
     QCOMPARE(text, u"第一行  \n第二行"_s);
-    QCOMPARE(read, u"Morvela|第一行  \n第二行"_s);
+    QCOMPARE(read, u"Morvela|第一行  \n第二行|第一行  \n第二行"_s);
     QCOMPARE(title, AppTitle);
     QCOMPARE(shownIcon, expectedIcon);
     QCOMPARE(captions, QStringList{u"确定"_s});

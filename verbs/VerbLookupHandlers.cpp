@@ -2,6 +2,7 @@
 #include "verbs/VerbLookupHandlers.h"
 
 #include "common/AppTexts.h"
+#include "common/ui/Announcement.h"
 #include "common/ui/Controls.h"
 #include "common/ui/HandlerEntry.h"
 #include "platform/Dialogs.h"
@@ -36,6 +37,8 @@ void VerbLookupHandlers::Command26_Click() {
     case VerbSearchOutcome::Kind::Show:
         m_formsResult->setText(textView(outcome.entry->forms).toString());
         m_meaningResult->setText(textView(outcome.entry->meaning).toString());
+        announceResult(m_formsResult);
+        announceResult(m_meaningResult);
         return;
     case VerbSearchOutcome::Kind::NotFound:
         m_services.dialogs.InfoBox(VerbNotFoundText, InfoIcon::Warning);
