@@ -774,7 +774,7 @@ void UiAutomationTest::pages() {
     QTest::newRow("rebate") << QStringList{u"实用工具"_s, u"返卷→打折转换器"_s} << u"RebatePage"_s
                             << QList<Typed>{{rebate::SpendBox, u"300"_s}, {rebate::RebateBox, u"100"_s}}
                             << u"转换"_s << QString(rebate::ConvertButton)
-                            << QList<Result>{{rebate::DiscountBox, u"相当于打"_s, u"7.5"_s, QString()}};
+                            << QList<Result>{{rebate::DiscountBox, u"相当于打…折"_s, u"7.5"_s, QString()}};
     // The computer's name is the one the system gives this process; Wine 10 reads no address here but
     // 127.0.0.1 (its GetAdaptersAddresses fails), so the address is compared only elsewhere. The fake
     // platform's host is 192.168.1.10, OFFICE-PC.
@@ -885,17 +885,23 @@ void UiAutomationTest::resultsThroughQtInterfaces() {
         const QString value = r.fakeValue.isEmpty() ? r.value : r.fakeValue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.control(r.control));
         QVERIFY(iface);
-        QString caption;
+        // Its captions (the box between two: "相当于打…折"), each tied to it as the label that names it.
+        const QStringList parts = r.caption.split(u'…');
+        QStringList labels;
         for (const auto &[other, relation] : iface->relations(QAccessible::Label))
-            caption += other->text(QAccessible::Name);
-        QVERIFY2(caption.startsWith(r.caption), qPrintable(caption));
+            labels << other->text(QAccessible::Name);
+        labels.sort();
+        QStringList expected = parts;
+        expected.sort();
+        QCOMPARE(labels, expected);
         QVERIFY2(!iface->text(QAccessible::Name).contains(value),
                  "the value is in the name as well as the text");
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY2(text, "no text to read");
         QCOMPARE(text->text(0, text->characterCount()), value);
-        QVERIFY2(announced.first().contains(r.caption) && announced.first().contains(value),
-                 qPrintable(announced.first()));
+        for (const QString &part : parts)
+            QVERIFY2(announced.first().contains(part), qPrintable(announced.first()));
+        QVERIFY2(announced.first().contains(value), qPrintable(announced.first()));
     }
 }
 
