@@ -13,8 +13,18 @@ say "Debian $(cat /etc/debian_version)"
 apt-get update -q >/tmp/apt-update.log 2>&1 || fail "apt-get update: $(tail -n 20 /tmp/apt-update.log)"
 # wine64 alone runs the 64-bit programs; CMake brings CTest; the Chinese locale and the fonts scripts/wine-test.sh
 # hands the offscreen platform.
-apt-get install -y -q --no-install-recommends wine wine64 cmake locales fonts-arphic-uming fonts-arphic-ukai \
-    fonts-wqy-zenhei >/tmp/apt-install.log 2>&1 || fail "apt-get install: $(tail -n 40 /tmp/apt-install.log)"
+# The package cache is shared with the other Debian 13 checks (mounted from the machine's cache): while another
+# one's apt holds its lock, this one waits (up to 15 minutes), as apt waits for dpkg's lock.
+for attempt in $(seq 180); do
+    if apt-get install -y -q --no-install-recommends wine wine64 cmake locales fonts-arphic-uming fonts-arphic-ukai \
+        fonts-wqy-zenhei >/tmp/apt-install.log 2>&1; then
+        break
+    fi
+    if ! grep -q 'Could not get lock /var/cache/apt/archives/lock' /tmp/apt-install.log || [ "$attempt" -eq 180 ]; then
+        fail "apt-get install: $(tail -n 40 /tmp/apt-install.log)"
+    fi
+    sleep 5
+done
 localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
 say "$(wine --version 2>/dev/null)"
 installed=$(date +%s)
