@@ -20,9 +20,6 @@ using namespace Qt::StringLiterals;
 namespace morvela::test {
 
 QStringList partsChangedBehindBox(QAbstractButton *asks, const QList<QWidget *> &parts) {
-    // The button takes the focus, as a click gives it: no box draws its blinking text cursor in one grab and
-    // not in the other (under Wine 10 the cursor's phase differs between the two).
-    asks->setFocus(Qt::MouseFocusReason);
     QList<QImage> before;
     for (QWidget *part : parts)
         before << part->grab().toImage();
