@@ -260,6 +260,15 @@ private:
 class TabControlAccessible final : public QAccessibleWidget {
 public:
     explicit TabControlAccessible(QTabWidget *tabs) : QAccessibleWidget(tabs, QAccessible::Client) {}
+    // Named by its current tab's caption, as its row of tabs is: a screen reader that announces containers
+    // (Narrator, NVDA: a group) says where the user is, never an unnamed group. (Orca passes over a container
+    // of this role, named or not.)
+    QString text(QAccessible::Text t) const override {
+        auto *tabs = static_cast<QTabWidget *>(widget());
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && tabs->currentIndex() >= 0)
+            return withoutMnemonic(tabs->tabText(tabs->currentIndex()));
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focused = false;
@@ -386,6 +395,18 @@ private:
     ValueLabel *label() const { return static_cast<ValueLabel *>(widget()); }
 };
 
+// The status bar: a container named as what it is ("状态栏"), never an unnamed one, whose panels say the
+// rest.
+class StatusBarAccessible final : public ContainerAccessible {
+public:
+    explicit StatusBarAccessible(QWidget *bar) : ContainerAccessible(bar, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QStringLiteral("状态栏");
+        return ContainerAccessible::text(t);
+    }
+};
+
 QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -395,7 +416,7 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object) {
     if (className == QLatin1String("morvela::TabPage"))
         return new TabPageAccessible(widget);
     if (className == QLatin1String("morvela::StatusBar"))
-        return new ContainerAccessible(widget, QAccessible::StatusBar);
+        return new StatusBarAccessible(widget);
     if (className == QLatin1String("morvela::TabControl"))
         return new TabControlAccessible(static_cast<QTabWidget *>(widget));
     if (className == QLatin1String("morvela::TabRow"))

@@ -20,6 +20,8 @@ namespace morvela {
 // keyboard focus. A tab that reports itself unavailable (its window is disabled behind a message box) cannot
 // be selected through them. Installs the interfaces that do this; called once, before the window is first
 // queried.
+// No container is unnamed: a tab control is named by its current tab's caption, the status bar as what it is
+// ("状态栏").
 void installAccessibleInterfaces();
 
 // Whether a control is left out of what assistive tools see.

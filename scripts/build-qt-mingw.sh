@@ -63,24 +63,10 @@ if ! finished packages; then
     mark packages
 fi
 
-# A private apt configuration for trixie: this machine's own Debian entries with the suite names changed and
-# deb-src added, its own lists and cache in the work folder, and no dpkg status, so the Debian 12 system itself
-# never sees trixie and can never be upgraded from it.
-aptdir=$work/apt
-apt_trixie=(-o Dir::Etc::sourcelist=/dev/null -o Dir::Etc::sourceparts="$aptdir/sources.list.d"
-    -o Dir::Etc::preferences=/dev/null -o Dir::Etc::preferencesparts="$aptdir/preferences.d"
-    -o Dir::State::lists="$aptdir/lists" -o Dir::Cache="$aptdir/cache" -o Dir::State::status=/dev/null
-    -o APT::Sandbox::User=root)
+# A private apt configuration for trixie with deb-src (lib.sh), in the work folder.
 if ! finished download; then
     step "fetching the trixie source package, translations and headers"
-    mkdir -p "$aptdir"/{sources.list.d,preferences.d,lists/partial,cache/archives/partial}
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed -e 's/^Types:.*/Types: deb deb-src/' -e 's/bookworm/trixie/g' /etc/apt/sources.list.d/debian.sources \
-            > "$aptdir/sources.list.d/trixie.sources"
-    else
-        grep -h '^deb ' /etc/apt/sources.list | sed 's/bookworm/trixie/g' | sed 'p;s/^deb /deb-src /' \
-            > "$aptdir/sources.list.d/trixie.list"
-    fi
+    trixie_apt "$work/apt" deb-src
     as_root apt-get "${apt_trixie[@]}" update -qq
     cd "$work"
     as_root apt-get "${apt_trixie[@]}" source --download-only -qq "qt6-base=$qt_version" >/dev/null

@@ -92,7 +92,10 @@ env -u CC -u CXX -u CXXFLAGS -u LDFLAGS -u CMAKE_TOOLCHAIN_FILE cmake -S "$root/
 cmake --build "$host" --parallel "${MORVELA_JOBS:-2}"
 type=()
 [ -z "${MORVELA_BUILD_TYPE:-}" ] || type=(-DCMAKE_BUILD_TYPE="$MORVELA_BUILD_TYPE")
-configure_preset windows "$build" "${fresh[@]}" "${type[@]}" -DMORVELA_PICTUREGEN="$host/morvela-picturegen"
+# The UI Automation client's headers of MinGW-w64 12, which the test of what a screen reader reads includes.
+uia_headers=$("$root/scripts/mingw-uia-headers.sh")
+configure_preset windows "$build" "${fresh[@]}" "${type[@]}" -DMORVELA_PICTUREGEN="$host/morvela-picturegen" \
+    -DMORVELA_MINGW_UIA_HEADERS="$uia_headers"
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$build" --parallel "${MORVELA_JOBS:-2}" "${targets[@]}"

@@ -2,10 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shows that the Debian package, built here on Debian 12, installs and runs on Debian 13 (trixie, Qt 6.8):
 #   1. builds Morvela and makes the .deb with CPack;
-#   2. takes a minimal Debian 13 root (debootstrap --variant=minbase) from the cache, or makes it and caches it:
-#      ${MORVELA_CACHE:-~/.cache/morvela}/trixie-minbase-<the day it was made>.tar, made afresh when older than
-#      30 days (the downloaded packages are kept beside it, in trixie-apt-archives/);
-#   3. unpacks it into a scratch folder and, in a mount namespace of its own (nothing stays mounted), installs
+#   2. takes the minimal Debian 13 root that scripts/debian13-root.sh keeps in the cache (making it when there is
+#      none young enough; the downloaded packages are kept beside it, in trixie-apt-archives/);
+#   3. has it unpacked into a scratch folder and, in a mount namespace of its own (nothing stays mounted), installs
 #      the .deb there with apt-get install ./morvela_*.deb: apt resolves its Depends and Recommends against
 #      Debian 13's archive;
 #   4. checks that every library the program needs is found there and that qt6-wayland came with it, then starts
@@ -35,11 +34,8 @@ at_exit "remove_root_folder '$work'"
 deb=$(cd "$work/cpack" && ls morvela_*.deb)
 
 started=$(date +%s)
-tarball=$(debian_root_tarball trixie) || fail "no Debian 13 root"
-say "Debian 13 root: $tarball"
 trixie=$work/trixie
-unpack_debian_root "$tarball" "$trixie"
-grep -q '^13' "$trixie/etc/debian_version" || fail "the root is not Debian 13: $(cat "$trixie/etc/debian_version")"
+"$root/scripts/debian13-root.sh" "$trixie"
 cp "$work/cpack/$deb" "$trixie/tmp/"
 # What runs inside the root, with the helpers it shares with this script.
 mkdir "$trixie/tmp/morvela-check"

@@ -60,6 +60,30 @@ morvela_run_exit_commands() {
     exit "$status"
 }
 
+# trixie_apt FOLDER [deb-src]: a private apt configuration for Debian 13 (trixie) in FOLDER, for `apt-get
+# "${apt_trixie[@]}" ...` (it sets the array apt_trixie): this machine's own Debian entries with the suite names
+# changed (and deb-src entries added when asked), lists and cache of its own in FOLDER, and no dpkg status, so the
+# Debian 12 system itself never sees trixie and can never be upgraded from it. Run `update` with it first.
+trixie_apt() {
+    local aptdir=$1 types=deb
+    [ "${2:-}" != deb-src ] || types='deb deb-src'
+    # shellcheck disable=SC2034 # read by the caller
+    apt_trixie=(-o Dir::Etc::sourcelist=/dev/null -o Dir::Etc::sourceparts="$aptdir/sources.list.d"
+        -o Dir::Etc::preferences=/dev/null -o Dir::Etc::preferencesparts="$aptdir/preferences.d"
+        -o Dir::State::lists="$aptdir/lists" -o Dir::Cache="$aptdir/cache" -o Dir::State::status=/dev/null
+        -o APT::Sandbox::User=root)
+    mkdir -p "$aptdir"/{sources.list.d,preferences.d,lists/partial,cache/archives/partial}
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed -e "s/^Types:.*/Types: $types/" -e 's/bookworm/trixie/g' /etc/apt/sources.list.d/debian.sources \
+            >"$aptdir/sources.list.d/trixie.sources"
+    elif [ "$types" = deb ]; then
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/bookworm/trixie/g' >"$aptdir/sources.list.d/trixie.list"
+    else
+        grep -h '^deb ' /etc/apt/sources.list | sed 's/bookworm/trixie/g' | sed 'p;s/^deb /deb-src /' \
+            >"$aptdir/sources.list.d/trixie.list"
+    fi
+}
+
 # configure_preset PRESET BUILD_DIR [CMAKE_ARGUMENT...]: configures BUILD_DIR with the preset PRESET of
 # CMakePresets.json and the further arguments, compiling through ccache when it is installed.
 configure_preset() {
