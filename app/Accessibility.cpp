@@ -82,8 +82,9 @@ public:
         return int(heard().indexOf(static_cast<QWidget *>(child->object())));
     }
 
-private:
-    QList<QWidget *> heard() const {
+protected:
+    // The children assistive tools hear of, in their order.
+    virtual QList<QWidget *> heard() const {
         QList<QWidget *> children;
         for (QObject *o : widget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
@@ -257,9 +258,9 @@ private:
 // children are its row of tabs and its current page. The pages of the other tabs are left out: a screen
 // reader that saw one while it was hidden would keep it as not visible when it shows (Orca hears of the
 // page's "showing" only), and flat review would pass over its whole page.
-class TabControlAccessible final : public QAccessibleWidget {
+class TabControlAccessible final : public ContainerAccessible {
 public:
-    explicit TabControlAccessible(QTabWidget *tabs) : QAccessibleWidget(tabs, QAccessible::Client) {}
+    explicit TabControlAccessible(QTabWidget *tabs) : ContainerAccessible(tabs, QAccessible::Client) {}
     // Named by its current tab's caption, as its row of tabs is: a screen reader that announces containers
     // (Narrator, NVDA: a group) says where the user is, never an unnamed group. (Orca passes over a container
     // of this role, named or not.)
@@ -274,21 +275,9 @@ public:
         s.focused = false;
         return s;
     }
-    int childCount() const override { return int(heard().size()); }
-    QAccessibleInterface *child(int index) const override {
-        const QList<QWidget *> children = heard();
-        if (index < 0 || index >= children.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(children.at(index));
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override {
-        if (!child || !child->object() || !child->object()->isWidgetType())
-            return -1;
-        return int(heard().indexOf(static_cast<QWidget *>(child->object())));
-    }
 
 private:
-    QList<QWidget *> heard() const {
+    QList<QWidget *> heard() const override {
         auto *tabs = static_cast<QTabWidget *>(widget());
         QList<QWidget *> children{tabs->tabBar()};
         if (QWidget *page = tabs->currentWidget())
