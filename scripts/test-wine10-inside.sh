@@ -38,7 +38,9 @@ wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 prefixed=$(date +%s)
 
 status=0
-(cd "$build" && ctest --output-on-failure --timeout 300 "$@") || status=$?
+# The tests labelled build_machine read the Windows files with the build machine's tools (python3-pefile), which
+# this root does not have; the Wine 8 pass runs them.
+(cd "$build" && ctest --output-on-failure --timeout 300 -LE build_machine "$@") || status=$?
 tested=$(date +%s)
 # The package cache outside keeps only what the archive still has.
 apt-get autoclean -q >/dev/null
