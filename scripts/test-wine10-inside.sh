@@ -39,8 +39,9 @@ prefixed=$(date +%s)
 
 status=0
 # The tests labelled build_machine read the Windows files with the build machine's tools (python3-pefile), which
-# this root does not have; the Wine 8 pass runs them.
-(cd "$build" && ctest --output-on-failure --timeout 300 -LE build_machine "$@") || status=$?
+# this root does not have; those labelled desktop open the window on an X display, which this root has none of. The
+# Wine 8 pass runs them.
+(cd "$build" && ctest --output-on-failure --timeout 300 -LE 'build_machine|desktop' "$@") || status=$?
 tested=$(date +%s)
 # The package cache outside keeps only what the archive still has.
 apt-get autoclean -q >/dev/null
