@@ -3,8 +3,8 @@
 // Wine's own task bar (so the monitor's work area is the screen less the task bar's strip), drawn on an X
 // display, at the display scale the run names (96 or 144 dots per inch: 100 % or 150 %). The frame, title bar
 // included, lies inside the work area of the monitor under the pointer, centred where it fits and from the
-// work area's left or top edge where it does not; a move by the user (asked of Windows, as the task bar or
-// another program does) and a restore from minimised keep the user's place.
+// work area's left or top edge where it does not; a move by the user (a drag on the title bar) and a restore
+// from minimised keep the user's place.
 //
 // scripts/wine-desktop-test.sh makes the desktop (windows/CMakeLists.txt names its size and scale):
 //   MORVELA_WINE_DESKTOP_SIZE  the desktop's size (WIDTHxHEIGHT), which the monitor must have
@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+
+#include <thread>
 
 #include <windows.h>
 
@@ -62,6 +64,30 @@ Monitor monitorAt(POINT point) {
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTONULL), &info);
     return {qRect(info.rcMonitor), qRect(info.rcWork)};
+}
+
+// Waits up to 5 s for `condition`, off the window's thread (which answers it meanwhile).
+template <class Condition> bool waitUntil(Condition condition) {
+    for (int waited = 0; waited < 5000; waited += 10) {
+        if (condition())
+            return true;
+        Sleep(10);
+    }
+    return condition();
+}
+
+// Sends the mouse as the user's hand moves it: absolute moves over the whole virtual screen.
+void sendMouse(QPoint to, DWORD buttons) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = LONG((qint64(to.x() - left) * 65535 + (width - 1) / 2) / (width - 1));
+    input.mi.dy = LONG((qint64(to.y() - top) * 65535 + (height - 1) / 2) / (height - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK | buttons;
+    SendInput(1, &input, sizeof input);
 }
 
 } // namespace
@@ -172,21 +198,48 @@ void PlacementOnWineTest::opensCentredInTheWorkAreaUnderThePointer() {
     QVERIFY2(down.isEmpty(), qPrintable(centring + down));
 }
 
-// The user moves the window, minimises it and brings it back from the task bar: it stays where the user put
-// it, both times.
+// The user drags the window by its title bar, minimises it and brings it back (as the task bar does): it
+// stays where the user put it, both times.
 void PlacementOnWineTest::movingByHandAndRestoringKeepTheUsersPlace() {
     WindowFixture f(WindowFixture::Pages::BuiltWhenShown);
     QVERIFY(showAndSettle(f.window));
     const HWND hwnd = handleOf(f.window);
     const QRect placed = frameOf(hwnd);
-    // Moved as the task bar or another program moves a window (a drag on the title bar sent with SendInput
-    // enters Wine's own move loop, which did not end on Wine's desktop here).
+    const QRect client = clientOf(hwnd);
+    // A point on the title bar, clear of its icon and buttons.
+    const QPoint grip((placed.left() + placed.right()) / 2, (placed.top() + client.top()) / 2);
+    QCOMPARE(LRESULT(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(grip.x(), grip.y()))),
+             LRESULT(HTCAPTION));
     const QPoint by(-60, -20);
-    QVERIFY(SetWindowPos(hwnd, nullptr, placed.x() + by.x(), placed.y() + by.y(), 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
-    QVERIFY2(QTest::qWaitFor([&] { return frameOf(hwnd) == placed.translated(by); }),
-             qPrintable(u"moved by (-60, -20) from "_s + rectText(placed) + u", the frame is "_s +
-                        rectText(frameOf(hwnd))));
+    // The hand, on a thread of its own, while the window's thread runs Windows' move loop: it presses the
+    // button on the title bar, waits for the move to begin, moves in steps (each followed by the frame) and
+    // lets go.
+    const DWORD windowThread = GetWindowThreadProcessId(hwnd, nullptr);
+    const auto inMoveLoop = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(windowThread, &info) && (info.flags & GUI_INMOVESIZE);
+    };
+    QString handFailed;
+    std::thread hand([&] {
+        sendMouse(grip, 0);
+        sendMouse(grip, MOUSEEVENTF_LEFTDOWN);
+        if (!waitUntil(inMoveLoop))
+            handFailed = u"no move began"_s;
+        for (int step = 1; step <= 4 && handFailed.isEmpty(); ++step) {
+            const QPoint to = grip + by * step / 4;
+            sendMouse(to, 0);
+            if (!waitUntil([&] { return frameOf(hwnd).topLeft() == placed.topLeft() + by * step / 4; }))
+                handFailed = u"the frame did not follow the mouse to (%1, %2)"_s.arg(to.x()).arg(to.y());
+        }
+        sendMouse(grip + by, MOUSEEVENTF_LEFTUP);
+    });
+    const bool dropped =
+        QTest::qWaitFor([&] { return frameOf(hwnd) == placed.translated(by) && !inMoveLoop(); });
+    hand.join();
+    QVERIFY2(handFailed.isEmpty(), qPrintable(handFailed));
+    QVERIFY2(dropped, qPrintable(u"dragged by (-60, -20) from "_s + rectText(placed) + u", the frame is "_s +
+                                 rectText(frameOf(hwnd))));
     settle(hwnd);
     const QRect moved = frameOf(hwnd);
     QCOMPARE(moved, placed.translated(by));
