@@ -5,17 +5,18 @@
 # window opens (windows/CMakeLists.txt); the program itself is run by scripts/wine-test.sh.
 #   wine-desktop-test.sh PROGRAM.exe [ARGUMENT...]
 # The environment names the run:
-#   MORVELA_WINE_DESKTOP_PREFIX  the Wine prefix of these runs (made here the first time), kept apart from the
-#                                one the other Windows tests share, which keeps Wine's null display driver
-#   MORVELA_WINE_DESKTOP_SIZE    the desktop's size, WIDTHxHEIGHT (the size of Wine's one monitor)
-#   MORVELA_WINE_LOGPIXELS       the display's dots per inch: 96 for 100 %, 144 for 150 %
+#   WINEPREFIX                 the prefix the other Windows tests share (scripts/test-windows.sh), which keeps
+#                              Wine's null display driver: these runs have one of their own beside it, named
+#                              like it with "-desktop" added (made here the first time)
+#   MORVELA_WINE_DESKTOP_SIZE  the desktop's size, WIDTHxHEIGHT (the size of Wine's one monitor)
+#   MORVELA_WINE_LOGPIXELS     the display's dots per inch: 96 for 100 %, 144 for 150 %
 # Wine shows its task bar on a desktop named "shell" (Wine's explorer then reserves the task bar's strip in the
 # monitor's work area); every program of the prefix opens on it (HKCU\Software\Wine\Explorer, Desktop). The
 # X display (Xvfb) and the prefix's wine server are started here and stopped at exit, by process id and by
 # prefix. CTest runs the Windows tests one at a time, so no two runs share the prefix at once.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
-prefix=${MORVELA_WINE_DESKTOP_PREFIX:?the Wine prefix of the desktop runs}
+prefix=${WINEPREFIX:?set by scripts/test-windows.sh}-desktop
 size=${MORVELA_WINE_DESKTOP_SIZE:?the desktop size, WIDTHxHEIGHT}
 dpi=${MORVELA_WINE_LOGPIXELS:?the display dots per inch (96, 144)}
 
