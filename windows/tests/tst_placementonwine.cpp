@@ -129,14 +129,18 @@ void PlacementOnWineTest::initTestCase() {
     QVERIFY(GetWindowRect(taskBar, &bar));
     const QRect taskBarRect = qRect(bar);
     m_pointer = {LONG(taskBarRect.center().x()), LONG(taskBarRect.top() / 2)};
-    m_monitor = monitorAt(m_pointer);
+    const auto leavesOutTheTaskBar = [&] {
+        m_monitor = monitorAt(m_pointer);
+        return m_monitor.screen.contains(taskBarRect) && !m_monitor.workArea.intersects(taskBarRect) &&
+               m_monitor.screen.contains(m_monitor.workArea) && m_monitor.workArea != m_monitor.screen;
+    };
+    // The task bar reserves its strip once it is on screen.
+    const bool reserved = QTest::qWaitFor(leavesOutTheTaskBar);
     const QString size = u"%1x%2"_s.arg(m_monitor.screen.width()).arg(m_monitor.screen.height());
     QCOMPARE(size, qEnvironmentVariable("MORVELA_WINE_DESKTOP_SIZE"));
     const QString desktop = u"monitor "_s + rectText(m_monitor.screen) + u", work area "_s +
                             rectText(m_monitor.workArea) + u", task bar "_s + rectText(taskBarRect);
-    QVERIFY2(m_monitor.screen.contains(taskBarRect) && !m_monitor.workArea.intersects(taskBarRect) &&
-                 m_monitor.screen.contains(m_monitor.workArea) && m_monitor.workArea != m_monitor.screen,
-             qPrintable(u"the work area does not leave out the task bar: "_s + desktop));
+    QVERIFY2(reserved, qPrintable(u"the work area does not leave out the task bar: "_s + desktop));
     qInfo("%s", qPrintable(desktop));
 }
 
