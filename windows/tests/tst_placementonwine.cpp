@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 #include <thread>
