@@ -39,8 +39,10 @@ prefixed=$(date +%s)
 
 status=0
 # The tests labelled build_machine read the Windows files with the build machine's tools (python3-pefile), which
-# this root does not have; the Wine 8 pass runs them.
-(cd "$build" && ctest --output-on-failure --timeout 300 -LE build_machine "$@") || status=$?
+# this root does not have. Those labelled desktop need Wine's task bar to reserve its strip of the work area, which
+# Wine 10 does not (it shows the task bar on its desktop, yet reports the whole screen as the work area); and this
+# root has no X server for them. The Wine 8 pass runs both.
+(cd "$build" && ctest --output-on-failure --timeout 300 -LE 'build_machine|desktop' "$@") || status=$?
 tested=$(date +%s)
 # The package cache outside keeps only what the archive still has.
 apt-get autoclean -q >/dev/null

@@ -16,13 +16,12 @@
 // Every place and size here is the X server's own pixels, as the window manager and the user see them.
 #include "app/ApplicationIdentity.h"
 #include "platform/ScreenWorkAreas.h"
+#include "support/FramePlacement.h"
 #include "support/WindowFixture.h"
 #include "x11/X11Desktop.h"
 
 #include <QApplication>
 #include <QtTest>
-
-#include <cstdlib>
 
 using namespace morvela;
 using namespace morvela::test;
@@ -50,33 +49,6 @@ QList<X11Desktop::Panel> panels() {
     const QRect root = screenCount() == 2 ? FirstScreen | SecondScreen : FirstScreen;
     return {{X11Desktop::Panel::Left, TaskBarWidth, QRect(0, 0, TaskBarWidth, FirstScreen.height())},
             {X11Desktop::Panel::Top, PanelHeight, QRect(0, 0, root.width(), PanelHeight)}};
-}
-
-QString text(const QRect &r) {
-    return u"%1 x %2 at (%3, %4)"_s.arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-}
-
-// What is wrong with the frame's place along one axis of the work area (empty when nothing): a frame that
-// fits is centred (its two gaps differ by no more than `slack`, the rounding of the scale); one that does not
-// starts at the work area's near edge (no more than `slack` after it), never before it.
-QString misplacement(const char *axis, int frameStart, int frameLength, int areaStart, int areaLength,
-                     int slack) {
-    const int before = frameStart - areaStart;
-    const int after = areaStart + areaLength - (frameStart + frameLength);
-    if (before < 0)
-        return u"%1: the frame starts %2 px before the work area"_s.arg(QLatin1String(axis)).arg(-before);
-    if (frameLength <= areaLength) {
-        if (after < 0)
-            return u"%1: the frame runs %2 px past the work area"_s.arg(QLatin1String(axis)).arg(-after);
-        if (std::abs(before - after) > slack)
-            return u"%1: not centred, %2 px before and %3 px after"_s.arg(QLatin1String(axis))
-                .arg(before)
-                .arg(after);
-    } else if (before > slack) {
-        return u"%1: too long for the work area, yet starts %2 px inside it"_s.arg(QLatin1String(axis))
-            .arg(before);
-    }
-    return {};
 }
 
 } // namespace
@@ -156,9 +128,9 @@ void PlacementOnX11Test::opensCentredInTheWorkAreaUnderThePointer() {
     const QRect client = m_desktop->clientRectOf(id);
     // The window manager drew a frame with a title bar above the window.
     QVERIFY2(client.top() - frame.top() >= 10,
-             qPrintable(u"no title bar: frame "_s + text(frame) + u", window "_s + text(client)));
+             qPrintable(u"no title bar: frame "_s + rectText(frame) + u", window "_s + rectText(client)));
     const QRect area = workArea();
-    const QString where = u"frame "_s + text(frame) + u" in the work area "_s + text(area) + u": "_s;
+    const QString where = u"frame "_s + rectText(frame) + u" in the work area "_s + rectText(area) + u": "_s;
     const QString across = misplacement("across", frame.x(), frame.width(), area.x(), area.width(), slack());
     QVERIFY2(across.isEmpty(), qPrintable(where + across));
     const QString down = misplacement("down", frame.y(), frame.height(), area.y(), area.height(), slack());
