@@ -56,6 +56,10 @@ void nameByCaption(QWidget *box, QLabel *caption) {
     tieCaption(caption, box);
 }
 
+void nameTextArea(QPlainTextEdit *box) {
+    box->viewport()->setAccessibleName(box->accessibleName());
+}
+
 void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after) {
     for (QLabel *caption : {before, after})
         tieCaption(caption, box);

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace morvela {
@@ -62,6 +63,10 @@ void nameByCaption(QWidget *box, QLabel *caption);
 // A text box that shows a result (the discount): labelled by the captions before and after it; its name
 // stays the one it has (never its value).
 void nameResultBox(QLineEdit *box, QLabel *before, QLabel *after);
+
+// The area a multi-line box shows its text in (its viewport, a group of its own to assistive tools, inside
+// the box) is named as the box is, never an unnamed group. Called once the box has its name.
+void nameTextArea(QPlainTextEdit *box);
 
 // A text box (single- or multi-line) that reports itself unavailable takes no text by any path: an
 // assistive tool's edits (set, insert, delete, replace) reach the box through interfaces that do not

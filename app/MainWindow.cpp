@@ -169,6 +169,8 @@ QWidget *buildControl(const ControlSpec &entry, QWidget *page, PictureStore &pic
         value->setCaptionText(entry.accessibleName); // its name follows its value (Accessibility.h)
     else if (!entry.accessibleName.isEmpty())
         widget->setAccessibleName(entry.accessibleName);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(widget))
+        nameTextArea(box);
     if (entry.decoration)
         setSilentToAssistiveTools(widget);
     applyColours(widget, entry.colours);

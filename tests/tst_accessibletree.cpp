@@ -107,6 +107,8 @@ private Q_SLOTS:
     void boxCaptionsAreReadOnce_data();
     void boxCaptionsAreReadOnce();
     void pagesAreNamedByTheirTabs();
+    void containersAreNamedByWhatTheyShow_data();
+    void containersAreNamedByWhatTheyShow();
     void theSpareResultLabelsAreSilentWhileEmpty();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected();
@@ -489,6 +491,87 @@ void AccessibleTreeTest::pagesAreNamedByTheirTabs() {
     for (int i = 0; i < outer->count(); ++i)
         names << QAccessible::queryAccessibleInterface(outer->widget(i))->text(QAccessible::Name);
     QCOMPARE(names, (QStringList{u"日程管理"_s, u"实用工具"_s, u"关于"_s}));
+}
+
+void AccessibleTreeTest::containersAreNamedByWhatTheyShow_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("reveal"); // a button pressed first (the schedule grid, a note), or none
+    QTest::addColumn<QString>("inner");  // the inner tab control the page lies on, or none
+    QTest::addColumn<QStringList>("tabs");
+    const QString schedule = u"SSTab1"_s, tools = u"SSTab3"_s;
+    const auto row = [](const char *name, const QString &page, const QString &reveal, const QString &inner,
+                        const QStringList &tabs) { QTest::newRow(name) << page << reveal << inner << tabs; };
+    row("welcome", u"WelcomePage"_s, {}, schedule, {u"日程管理"_s, u"欢迎页"_s});
+    row("schedule", u"SchedulePage"_s, {}, schedule, {u"日程管理"_s, u"日程表"_s});
+    row("schedule, grid shown", u"SchedulePage"_s, u"ks"_s, schedule, {u"日程管理"_s, u"日程表"_s});
+    row("date query", u"DateQueryPage"_s, {}, schedule, {u"日程管理"_s, u"日期查询"_s});
+    row("mail", u"MailPage"_s, {}, schedule, {u"日程管理"_s, u"电子邮件"_s});
+    row("note", u"StickyNotePage"_s, {}, schedule, {u"日程管理"_s, u"便纸条"_s});
+    row("note shown", u"StickyNotePage"_s, u"qhbzt"_s, schedule, {u"日程管理"_s, u"便纸条"_s});
+    row("linear system", u"LinearSystemPage"_s, {}, tools, {u"实用工具"_s, u"二元一次方程计算器"_s});
+    row("quadratic", u"QuadraticPage"_s, {}, tools, {u"实用工具"_s, u"一元二次方程计算器"_s});
+    row("verbs", u"VerbLookupPage"_s, {}, tools, {u"实用工具"_s, u"不规则动词查询器"_s});
+    row("converter", u"RebatePage"_s, {}, tools, {u"实用工具"_s, u"返卷→打折转换器"_s});
+    row("host", u"HostInfoPage"_s, {}, tools, {u"实用工具"_s, u"IP地址、计算机名获取器"_s});
+    row("about", u"AboutPage"_s, {}, {}, {u"关于"_s});
+}
+
+// With a page shown, every container a screen reader announces on the way down to it (Narrator and NVDA say a
+// group, a pane, a tab list or a status bar by its name) is named, and by what it shows: each tab control and
+// its row of tabs by the caption of its current tab, the page that holds the inner tab control by its own
+// tab's caption, the page by its tab's caption, the status bar as what it is.
+void AccessibleTreeTest::containersAreNamedByWhatTheyShow() {
+    QFETCH(QString, page);
+    QFETCH(QString, reveal);
+    QFETCH(QString, inner);
+    QFETCH(QStringList, tabs);
+    QVERIFY(m_f->selectPage(page));
+    if (!reveal.isEmpty())
+        m_f->find<QPushButton>(reveal)->click();
+    const auto nameOf = [](QWidget *w) {
+        QAccessibleInterface *iface = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : u"(none)"_s;
+    };
+    auto *outer = m_f->find<QTabWidget>("SSTab2");
+    QVERIFY(outer);
+    QCOMPARE(nameOf(outer), tabs.first());
+    QCOMPARE(nameOf(outer->tabBar()), tabs.first());
+    if (!inner.isEmpty()) {
+        auto *tabControl = m_f->find<QTabWidget>(inner);
+        QVERIFY(tabControl);
+        QCOMPARE(nameOf(tabControl), tabs.last());
+        QCOMPARE(nameOf(tabControl->tabBar()), tabs.last());
+        QCOMPARE(tabControl->parentWidget(), outer->currentWidget());
+        QCOMPARE(nameOf(outer->currentWidget()), tabs.first()); // the page that holds it
+    }
+    QCOMPARE(nameOf(m_f->find(page)), tabs.last());
+    QCOMPARE(nameOf(m_f->find("StatusBar1")), u"状态栏"_s);
+
+    // Walking down from the window: no container without a name, and the way to the page goes through the
+    // containers named above, in that order.
+    static const QSet<QAccessible::Role> containers{
+        QAccessible::Window,      QAccessible::Client,      QAccessible::Pane,      QAccessible::Grouping,
+        QAccessible::LayeredPane, QAccessible::PageTabList, QAccessible::StatusBar, QAccessible::ToolBar,
+        QAccessible::Form,        QAccessible::Document,    QAccessible::Section,   QAccessible::Dialog};
+    QStringList faults, unnamed;
+    QString wayToPage;
+    for (const Node &node : walk(QAccessible::queryAccessibleInterface(&m_f->window), &faults)) {
+        if (containers.contains(node.iface->role()) && !node.iface->state().invisible &&
+            node.iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << node.path + u" ("_s + controlName(node.iface) + u", role "_s +
+                           QString::number(node.iface->role()) + u")"_s;
+        if (node.iface->object() == m_f->find(page))
+            wayToPage = node.path;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(u"unnamed containers:\n"_s + unnamed.join(u'\n')));
+    // The window, the outer tab control, then (for an inner page) the page that holds the inner tab control
+    // and that tab control, then the page.
+    QStringList expected{u"Morvela"_s, tabs.first()};
+    if (tabs.size() == 2)
+        expected << tabs.first() << tabs.last();
+    expected << tabs.last();
+    QCOMPARE(wayToPage.split(u" / "_s), expected);
 }
 
 // The two labels below x2= are never written: they stay out of the tree while empty, and are named as

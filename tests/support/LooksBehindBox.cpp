@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -19,7 +20,8 @@ using namespace Qt::StringLiterals;
 
 namespace morvela::test {
 
-QStringList partsChangedBehindBox(QAbstractButton *asks, const QList<QWidget *> &parts) {
+QStringList partsChangedBehindBox(QAbstractButton *asks, const QList<QWidget *> &parts,
+                                  const LeftOut &leftOut) {
     QList<QImage> before;
     for (QWidget *part : parts)
         before << part->grab().toImage();
@@ -48,9 +50,19 @@ QStringList partsChangedBehindBox(QAbstractButton *asks, const QList<QWidget *> 
     if (!seen)
         return {u"no box came up"_s};
 
+    // The places left out get one colour in both grabs.
+    const auto comparable = [&leftOut](QImage image) {
+        if (leftOut) {
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect &place : leftOut(image.size() / image.devicePixelRatio()))
+                painter.fillRect(place, Qt::magenta);
+        }
+        return image;
+    };
     QStringList changed;
     for (qsizetype i = 0; i < parts.size(); ++i)
-        if (behind.at(i) != before.at(i))
+        if (comparable(behind.at(i)) != comparable(before.at(i)))
             changed << parts.at(i)->objectName();
     return changed;
 }
@@ -68,7 +80,7 @@ QList<QuestionPage> pagesWithTextBoxes() {
     };
 }
 
-QStringList textBoxesChangedBehindQuestion(const QuestionPage &page) {
+QStringList textBoxesChangedBehindQuestion(const QuestionPage &page, const LeftOut &leftOut) {
     FakePlatform platform;
     QtDialogs dialogs{AppTitle};
     Services services{dialogs,        platform.clock, platform.files,
@@ -91,7 +103,7 @@ QStringList textBoxesChangedBehindQuestion(const QuestionPage &page) {
     // No blinking text cursor in the grabs.
     auto *asks = f.control<QAbstractButton>(page.asks);
     asks->setFocus();
-    return partsChangedBehindBox(asks, boxes);
+    return partsChangedBehindBox(asks, boxes, leftOut);
 }
 
 } // namespace morvela::test

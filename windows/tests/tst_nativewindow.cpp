@@ -2,6 +2,7 @@
 // The real window as morvela.exe shows it: on the windows platform (a native window, not the offscreen one
 // the other test programs use) and in the Windows style. Its frame as Windows itself reports it, and its
 // looks behind an open message box.
+#include "ProcessWindows.h"
 #include "app/ApplicationIdentity.h"
 #include "support/LooksBehindBox.h"
 #include "support/WindowFixture.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QStyle>
 #include <QtTest>
-
-#include <cstdlib>
 
 #include <windows.h>
 
@@ -74,13 +73,21 @@ void NativeWindowTest::textBoxesKeepTheirLooksBehindTheBox_data() {
 // background in a grey of its own unless the box's colours say otherwise.
 void NativeWindowTest::textBoxesKeepTheirLooksBehindTheBox() {
     QFETCH(int, index);
-    // Under Wine 10 a box's blinking text cursor shows in one grab and not in the other (a line of 16 pixels
-    // at the text's start), which this comparison cannot tell from a change of looks yet.
-    using Version = const char *(CDECL *)();
-    if (const FARPROC found = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
-        found && std::atoi(reinterpret_cast<Version>(reinterpret_cast<void (*)()>(found))()) >= 10)
-        QSKIP("under Wine 10 the text cursor's phase differs between the grabs");
-    const QStringList changed = textBoxesChangedBehindQuestion(pagesWithTextBoxes().at(index));
+    // Wine 10's theme leaves four pixels at each end of a box frame's top and bottom lines unpainted (beside
+    // the rounded corners, within 9 pixels of each end), and the Vista style paints theme parts through a
+    // buffer it reuses, so those pixels show whatever was drawn there before: in the saved grabs the same
+    // box, enabled or not, has them in the frame's grey in one grab and white in another, box after box in no
+    // order. They are left out there; every other pixel of the frame, the background and the text is
+    // compared.
+    LeftOut leftOut;
+    if (const std::optional<QVersionNumber> wine = wineVersion(); wine && wine->majorVersion() >= 10)
+        leftOut = [](QSize size) {
+            constexpr int End = 9;
+            const int last = size.height() - 1, right = size.width() - End;
+            return QList<QRect>{QRect(0, 0, End, 1), QRect(right, 0, End, 1), QRect(0, last, End, 1),
+                                QRect(right, last, End, 1)};
+        };
+    const QStringList changed = textBoxesChangedBehindQuestion(pagesWithTextBoxes().at(index), leftOut);
     QVERIFY2(changed.isEmpty(), qPrintable(u"looks different behind the box: "_s + changed.join(u", ")));
 }
 

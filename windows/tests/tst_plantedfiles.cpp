@@ -11,6 +11,8 @@
 // Windows' system DLLs do not: Wine's comctl32 imports uxtheme.dll and version.dll, its rsaenh bcrypt.dll and
 // crypt32.dll, so under Wine those four are not planted (Wine would load them for itself, or fail to start
 // the program). The others are, among them dwmapi, winmm, d3d9 and dwrite, which morvela.exe loads at start.
+#include "ProcessWindows.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,13 +25,13 @@
 
 #include <windows.h>
 
+using namespace morvela::test;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 bool underWine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+    return wineVersion().has_value();
 }
 
 // The system DLLs morvela.exe uses that are not KnownDLLs, which Windows would look for beside the program
@@ -45,33 +47,6 @@ QStringList plantedNames() {
 
 QString buildPath(const QString &relative) {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + relative);
-}
-
-struct WindowSearch {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK findVisibleWindow(HWND window, LPARAM parameter) {
-    auto *search = reinterpret_cast<WindowSearch *>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->process && IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The first visible top-level window of the process, waiting up to a minute for it.
-HWND waitForWindow(qint64 process) {
-    WindowSearch search{DWORD(process), nullptr};
-    for (int i = 0; i < 600 && !search.found; ++i) {
-        EnumWindows(findVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (!search.found)
-            QTest::qWait(100);
-    }
-    return search.found;
 }
 
 // The lines of a program's output, in any order, with window handles and other numbers in hexadecimal left
@@ -185,7 +160,7 @@ void PlantedFilesTest::runProgram(const QDir &folder, const QStringList &environ
     program.setWorkingDirectory(folder.path());
     program.start(folder.filePath(u"morvela.exe"_s), {});
     QVERIFY2(program.waitForStarted(60000), qPrintable(program.errorString()));
-    const HWND window = waitForWindow(program.processId());
+    const HWND window = waitForWindowOf(DWORD(program.processId()));
     if (!window)
         program.kill();
     QVERIFY2(window, "morvela.exe showed no window");

@@ -11,6 +11,7 @@
 // process. Wine 8's client hangs the program's window for good (UiaNodeFromHandle never returns: the window's
 // thread stays in its WM_GETOBJECT answer), so below Wine 10 the client tests skip before touching any
 // window.
+#include "ProcessWindows.h"
 #include "hostinfo/HostInfoPage.h"
 #include "rebate/RebatePage.h"
 #include "solvers/LinearSystemPage.h"
@@ -46,16 +47,6 @@ using namespace morvela::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The version of Wine this runs under, or none on Windows.
-std::optional<QVersionNumber> wineVersion() {
-    using Version = const char *(CDECL *)();
-    const FARPROC found = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
-    if (!found)
-        return std::nullopt;
-    const auto version = reinterpret_cast<Version>(reinterpret_cast<void (*)()>(found));
-    return QVersionNumber::fromString(QString::fromLatin1(version()));
-}
 
 // Why the client cannot be used here, or nothing.
 QString clientUnusable() {
@@ -97,6 +88,11 @@ const Element *byControl(const QList<Element> &elements, QLatin1String objectNam
         if (isControl(e, objectName))
             return &e;
     return nullptr;
+}
+
+const Element *byControl(const QList<Element> &elements, const QString &objectName) {
+    const QByteArray latin1 = objectName.toLatin1();
+    return byControl(elements, QLatin1String(latin1));
 }
 
 QString describe(const QList<Element> &elements) {
@@ -378,22 +374,6 @@ bool activateBridge(QWidget &window) {
     return QAccessible::isActive();
 }
 
-struct WindowSearch {
-    DWORD process;
-    HWND found;
-};
-
-BOOL CALLBACK findVisibleWindow(HWND window, LPARAM parameter) {
-    auto *search = reinterpret_cast<WindowSearch *>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->process && IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Key presses and clicks as the system's input (SendInput), as a user gives them.
 void click(QPointF at) {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -527,25 +507,25 @@ public:
         m_process.start(exe, {});
         if (!m_process.waitForStarted(60000))
             return u"morvela.exe did not start: "_s + m_process.errorString();
-        WindowSearch search{DWORD(m_process.processId()), nullptr};
-        for (QDeadlineTimer deadline(60000); !search.found && !deadline.hasExpired();) {
-            EnumWindows(findVisibleWindow, reinterpret_cast<LPARAM>(&search));
-            if (!search.found)
-                QTest::qWait(100);
-        }
-        m_window = search.found;
+        m_window = waitForWindowOf(DWORD(m_process.processId()));
         return m_window ? QString() : u"morvela.exe showed no window within a minute"_s;
     }
 
     HWND window() const { return m_window; }
+    DWORD processId() const { return DWORD(m_process.processId()); }
 
     // Every element of the window now, as UiaFind gives them (with the names that label those `labelled`
     // picks); `fault` says why nothing was read.
     QList<Element> elements(QString *fault, const std::function<bool(const Element &)> &labelled = {}) const {
+        return elementsOf(m_window, fault, labelled);
+    }
+
+    // The same for another window of the program (a message box, titled as the window is).
+    QList<Element> elementsOf(HWND window, QString *fault,
+                              const std::function<bool(const Element &)> &labelled = {}) const {
         QList<Element> out;
         QString why;
         const NodeClient &client = m_client;
-        const HWND window = m_window;
         if (!onClientThread([&] {
                 HUIANODE root = nullptr;
                 const HRESULT found = client.nodeFromHandle(window, &root);
@@ -682,6 +662,14 @@ struct Result {
     QString fakeValue; // what the window on the fake platform shows, where that differs (the host's)
 };
 
+// A control of a page as a client finds it: its name (the caption the user sees, or what a box holds), its
+// control type and its object name (the end of its AutomationId).
+struct Shown {
+    QString name;
+    int controlType;
+    QString id;
+};
+
 // The computer's name as the system gives it (the DNS host name), which the host page shows.
 QString computerName() {
     wchar_t name[256];
@@ -694,12 +682,16 @@ QString computerName() {
 
 Q_DECLARE_METATYPE(QList<Typed>)
 Q_DECLARE_METATYPE(QList<Result>)
+Q_DECLARE_METATYPE(QList<Shown>)
 
 class UiAutomationTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void everyPageIsWalkedFromAnotherProcess_data();
+    void everyPageIsWalkedFromAnotherProcess();
+    void theDateQuerysAnswerIsReadInItsBox();
     void everyPageFromAnotherProcess_data() { pages(); }
     void everyPageFromAnotherProcess();
     void resultsThroughQtInterfaces_data() { pages(); }
@@ -730,6 +722,226 @@ void UiAutomationTest::initTestCase() {
 
 void UiAutomationTest::cleanupTestCase() {
     m_program.reset();
+}
+
+// Every page a user reaches, with the controls on it as the user sees them: the tabs clicked on the way, a
+// button pressed first where the page shows its controls only then (the button is gone afterwards), and each
+// control with its caption as its name (or, for a box, what it holds), its control type and its object name.
+void UiAutomationTest::everyPageIsWalkedFromAnotherProcess_data() {
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QList<Shown>>("shown");
+    constexpr int Button = UIA_ButtonControlTypeId, Edit = UIA_EditControlTypeId,
+                  Text = UIA_TextControlTypeId;
+    const QString schedule = u"日程管理"_s, tools = u"实用工具"_s;
+    QTest::newRow("welcome") << QStringList{schedule, u"欢迎页"_s} << u"WelcomePage"_s << QString()
+                             << QList<Shown>{{u"欢迎使用"_s, UIA_ImageControlTypeId, u"Image1"_s}};
+    // The grid: one row an hour from 06:00 to 22:00, its label and the boxes of the full and the half hour,
+    // each box named by the time of its slot.
+    QList<Shown> grid{{u"+0 min"_s, Text, u"min0"_s},
+                      {u"+30 min"_s, Text, u"min30"_s},
+                      {u"清空日程表"_s, Button, u"qk"_s},
+                      {u"保存为文本文件"_s, Button, u"bc"_s}};
+    for (int hour = 6; hour <= 22; ++hour) {
+        const QString hh = QString::number(hour).rightJustified(2, u'0');
+        grid.append({hh + u"：00"_s, Text, u"d%1"_s.arg(hour)});
+        grid.append({hh + u"：00"_s, Edit, u"Text%1"_s.arg(hour - 4)});
+        grid.append({hh + u"：30"_s, Edit, u"Text%1"_s.arg(hour + 13)});
+    }
+    QTest::newRow("schedule") << QStringList{schedule, u"日程表"_s} << u"SchedulePage"_s
+                              << u"开始始制作日程表"_s << grid;
+    QTest::newRow("date query") << QStringList{schedule, u"日期查询"_s} << u"DateQueryPage"_s << QString()
+                                << QList<Shown>{{u"日期"_s, Edit, u"Text1"_s},
+                                                {u"同步为今日日期"_s, Button, u"Command17"_s},
+                                                {u"计算当天为星期几"_s, Button, u"Command18"_s},
+                                                {u"计算当天为第几周"_s, Button, u"Command19"_s},
+                                                {u"计算当天为第几天"_s, Button, u"Command20"_s},
+                                                {u"计算当天所处的季度"_s, Button, u"Command21"_s}};
+    QTest::newRow("web mail")
+        << QStringList{schedule, u"电子邮件"_s} << u"MailPage"_s << QString()
+        << QList<Shown>{
+               {u"Hotmail/Live 邮箱"_s, Button, u"Command1"_s}, {u"Gmail 邮箱"_s, Button, u"Command15"_s},
+               {u"189 邮箱"_s, Button, u"Command11"_s},         {u"139 邮箱"_s, Button, u"Command12"_s},
+               {u"雅虎邮箱"_s, Button, u"Command10"_s},         {u"新浪邮箱"_s, Button, u"Command9"_s},
+               {u"搜狐邮箱"_s, Button, u"Command5"_s},          {u"搜狗邮箱"_s, Button, u"Command13"_s},
+               {u"163 邮箱"_s, Button, u"Command7"_s},          {u"126 邮箱"_s, Button, u"Command8"_s},
+               {u"yeah 邮箱"_s, Button, u"Command6"_s},         {u"21CN 邮箱"_s, Button, u"Command4"_s},
+               {u"TOM 邮箱"_s, Button, u"Command3"_s},          {u"QQ 邮箱"_s, Button, u"Command2"_s},
+               {u"foxmail 邮箱"_s, Button, u"Command14"_s},     {u"更多……"_s, Button, u"Command16"_s}};
+    QTest::newRow("note") << QStringList{schedule, u"便纸条"_s} << u"StickyNotePage"_s << u"新建一个便纸条"_s
+                          << QList<Shown>{{u"便纸条"_s, Edit, u"Text36"_s},
+                                          {u"删除便纸条"_s, Button, u"qkbzt"_s},
+                                          {u"保存为文本文件"_s, Button, u"bcbzt"_s}};
+    QTest::newRow("linear system") << QStringList{tools, u"二元一次方程计算器"_s} << u"LinearSystemPage"_s
+                                   << QString()
+                                   << QList<Shown>{{u"第一个方程：x的系数"_s, Edit, u"a"_s},
+                                                   {u"x+"_s, Text, u"Label2"_s},
+                                                   {u"第一个方程：y的系数"_s, Edit, u"b"_s},
+                                                   {u"y="_s, Text, u"Label3"_s},
+                                                   {u"第一个方程：得数"_s, Edit, u"m"_s},
+                                                   {u"第二个方程：x的系数"_s, Edit, u"c"_s},
+                                                   {u"x+"_s, Text, u"Label4"_s},
+                                                   {u"第二个方程：y的系数"_s, Edit, u"d"_s},
+                                                   {u"y="_s, Text, u"Label5"_s},
+                                                   {u"第二个方程：得数"_s, Edit, u"n"_s},
+                                                   {u"计算"_s, Button, u"Command22"_s},
+                                                   {u"清空"_s, Button, u"Command23"_s},
+                                                   {u"x="_s, Text, u"Label6"_s},
+                                                   {u"y="_s, Text, u"Label7"_s}};
+    QTest::newRow("quadratic")
+        << QStringList{tools, u"一元二次方程计算器"_s} << u"QuadraticPage"_s << QString()
+        << QList<Shown>{{u"x二次项的系数"_s, Edit, u"e"_s},  {u"x^2+"_s, Text, u"Label13"_s},
+                        {u"x一次项的系数"_s, Edit, u"f"_s},  {u"x="_s, Text, u"Label14"_s},
+                        {u"方程的得数"_s, Edit, u"z"_s},     {u"计算"_s, Button, u"Command25"_s},
+                        {u"清空"_s, Button, u"Command24"_s}, {u"x1="_s, Text, u"Label17"_s},
+                        {u"x2="_s, Text, u"Label16"_s}};
+    QTest::newRow("verb lookup") << QStringList{tools, u"不规则动词查询器"_s} << u"VerbLookupPage"_s
+                                 << QString() << QList<Shown>{{u"动词原型："_s, Text, u"Label20"_s},
+                                                              {u"动词原型："_s, Edit, u"dc"_s},
+                                                              {u"搜索"_s, Button, u"Command26"_s},
+                                                              {u"清空"_s, Button, u"Command27"_s},
+                                                              {u"搜索结果："_s, Text, u"Label18"_s},
+                                                              {u"中文含义："_s, Text, u"Label19"_s}};
+    QTest::newRow("rebate") << QStringList{tools, u"返卷→打折转换器"_s} << u"RebatePage"_s << QString()
+                            << QList<Shown>{{u"返卷规则：买"_s, Text, u"Label23"_s},
+                                            {u"返卷规则：买"_s, Edit, u"mai"_s},
+                                            {u"返"_s, Text, u"Label24"_s},
+                                            {u"返"_s, Edit, u"fan"_s},
+                                            {u"转换"_s, Button, u"Command31"_s},
+                                            {u"清空"_s, Button, u"Command30"_s},
+                                            {u"相当于打"_s, Text, u"Label25"_s},
+                                            {u"相当于打…折"_s, Edit, u"zhe"_s},
+                                            {u"折"_s, Text, u"Label26"_s}};
+    QTest::newRow("host") << QStringList{tools, u"IP地址、计算机名获取器"_s} << u"HostInfoPage"_s << QString()
+                          << QList<Shown>{{u"本机IP地址为："_s, Text, u"Label21"_s},
+                                          {u"本机IP地址为："_s, Edit, u"ip"_s},
+                                          {u"计算机名为："_s, Text, u"Label22"_s},
+                                          {u"计算机名为："_s, Edit, u"cname"_s},
+                                          {u"获取"_s, Button, u"Command28"_s},
+                                          {u"保存"_s, Button, u"Command29"_s},
+                                          {u"*若有杀毒软件拦截，请准许通过，本软件不会对电脑造成任何伤害！"_s,
+                                           Text, u"Label27"_s}};
+    QTest::newRow("about") << QStringList{u"关于"_s} << u"AboutPage"_s << QString()
+                           << QList<Shown>{{u"日历徽标"_s, UIA_ImageControlTypeId, u"Image12"_s},
+                                           {u"名称：Morvela"_s, Text, u"Label1"_s},
+                                           {u"版本：1.00"_s, Text, u"Label9"_s},
+                                           {u"大小：18.5 MB"_s, Text, u"Label28"_s},
+                                           {u"开发者：莫薇拉"_s, Text, u"Label11"_s},
+                                           {u"发布日期：2009年8月1日"_s, Text, u"Label12"_s}};
+}
+
+// Each page is reached by clicking its tabs, found by their names (a button that reveals the page's controls
+// is clicked too); then the page is named by its tab, each of its controls is there with its name and control
+// type (and, where the client gives AutomationIds, as the control of that object name), and no element the
+// client finds in the window is unnamed.
+void UiAutomationTest::everyPageIsWalkedFromAnotherProcess() {
+    if (!m_unusable.isEmpty())
+        QSKIP(qPrintable(m_unusable));
+    QFETCH(QStringList, tabs);
+    QFETCH(QString, page);
+    QFETCH(QString, setup);
+    QFETCH(QList<Shown>, shown);
+    QString fault;
+    const QByteArray pageBytes = page.toLatin1();
+    const QLatin1String pageName(pageBytes);
+    QList<Element> now = m_program->goTo(tabs, pageName, &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const Element *pageElement = byControl(now, pageName);
+    QCOMPARE(pageElement->name, tabs.last());
+    QCOMPARE(pageElement->controlType, int(UIA_PaneControlTypeId));
+    if (!setup.isEmpty()) {
+        const auto isSetup = [&setup](const Element &e) {
+            return e.name == setup && e.controlType == UIA_ButtonControlTypeId;
+        };
+        QVERIFY2(m_program->clickOn(now, isSetup, &fault), qPrintable(fault));
+        now = readUntil(
+            *m_program, [&](const QList<Element> &e) { return std::none_of(e.cbegin(), e.cend(), isSetup); },
+            &fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(std::none_of(now.cbegin(), now.cend(), isSetup), qPrintable(setup + u" is still there"_s));
+    }
+    // The node functions give each element its AutomationId (the object names of the way down); a client
+    // that gives none finds each control by its name and type alone.
+    const bool ids =
+        std::any_of(now.cbegin(), now.cend(), [](const Element &e) { return !e.automationId.isEmpty(); });
+    if (!ids)
+        qInfo("the client gives no AutomationId: each control is found by its name and type");
+    QStringList faults;
+    for (const Shown &c : shown) {
+        if (ids) {
+            const Element *e = byControl(now, c.id);
+            if (!e)
+                faults << u"no %1 (\"%2\")"_s.arg(c.id, c.name);
+            else if (e->name != c.name || e->controlType != c.controlType)
+                faults << u"%1 reads as \"%2\" [%3], not \"%4\" [%5]"_s.arg(c.id, e->name)
+                              .arg(e->controlType)
+                              .arg(c.name)
+                              .arg(c.controlType);
+        } else if (std::none_of(now.cbegin(), now.cend(), [&c](const Element &e) {
+                       return e.name == c.name && e.controlType == c.controlType;
+                   })) {
+            faults << u"no \"%1\" [%2]"_s.arg(c.name).arg(c.controlType);
+        }
+    }
+    for (const Element &e : now)
+        if (e.name.trimmed().isEmpty())
+            faults << u"unnamed: [%1] %2"_s.arg(e.controlType).arg(e.automationId);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n') + u"\namong:\n"_s + describe(now)));
+}
+
+// The date query answers in a message box, a window of its own: a client reads the answer there, with the
+// button that closes it. 1 August 2009 was a Saturday.
+void UiAutomationTest::theDateQuerysAnswerIsReadInItsBox() {
+    if (!m_unusable.isEmpty())
+        QSKIP(qPrintable(m_unusable));
+    QString fault;
+    const QList<Element> now = m_program->goTo({u"日程管理"_s, u"日期查询"_s}, "DateQueryPage"_L1, &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(
+        m_program->clickOn(
+            now, [](const Element &e) { return isControl(e, "Text1"_L1) || e.name == u"日期"_s; }, &fault),
+        qPrintable(fault));
+    pressKey('A', true);
+    typeText(u"2009-08-01"_s);
+    QVERIFY2(m_program->clickOn(
+                 now,
+                 [](const Element &e) {
+                     return e.name == u"计算当天为星期几"_s && e.controlType == UIA_ButtonControlTypeId;
+                 },
+                 &fault),
+             qPrintable(fault));
+    // The box: the program's other visible top-level window.
+    HWND box = nullptr;
+    for (QDeadlineTimer deadline(30000); !box && !deadline.hasExpired();) {
+        for (HWND w : visibleWindowsOf(m_program->processId()))
+            if (w != m_program->window())
+                box = w;
+        if (!box)
+            QTest::qWait(100);
+    }
+    QVERIFY2(box, "no message box came up");
+    // Whatever happens below, the box goes, so that the window takes input again.
+    const auto closeBox = qScopeGuard([box] {
+        if (IsWindow(box))
+            PostMessageW(box, WM_CLOSE, 0, 0);
+    });
+    const QList<Element> inBox = m_program->elementsOf(box, &fault);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY2(std::any_of(inBox.cbegin(), inBox.cend(),
+                         [](const Element &e) {
+                             return e.name == u"这一天是星期六。"_s && e.controlType == UIA_TextControlTypeId;
+                         }),
+             qPrintable(describe(inBox)));
+    // Answered as a user does: a click on its one button, 确定.
+    const auto ok = [](const Element &e) {
+        return e.name == u"确定"_s && e.controlType == UIA_ButtonControlTypeId;
+    };
+    QVERIFY2(std::count_if(inBox.cbegin(), inBox.cend(), ok) == 1, qPrintable(describe(inBox)));
+    SetForegroundWindow(box);
+    click(std::find_if(inBox.cbegin(), inBox.cend(), ok)->rect.center());
+    QVERIFY2(QTest::qWaitFor([box] { return !IsWindow(box) || !IsWindowVisible(box); }, 30000),
+             "the box stayed after a click on 确定");
 }
 
 // The pages with results: the tabs on the way, what is typed, the button (its caption and name) and the
