@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,11 @@ void StickyNoteHandlers::qhbzt_Click() {
     m_emptyPicture->hide();
     m_cardPicture->show();
     m_noteBox->show();
-    m_noteBox->setPlainText(QString());
+    // The box is emptied when it is hidden, so it is empty here already. Emptying it again would still tell
+    // assistive tools that its text changed; the focus lands on it next (this button hides itself), and Orca,
+    // having seen that change, takes the focus as already there and says nothing of the note.
+    if (!m_noteBox->document()->isEmpty())
+        m_noteBox->setPlainText(QString());
     m_newButton->hide();
     m_deleteButton->show();
     m_saveButton->show();

@@ -7,6 +7,7 @@
 #     quadratic's roots, the verb's forms and meaning, the converter's discount, the IP address and computer
 #     name);
 #   - Orca's flat review (keypad: minus enters it, 9 the next line) reads each caption with its value;
+#   - the note, once made, is heard by its name once when the focus lands on it;
 #   - a message box speaks its text once, and closing it speaks only where the focus lands.
 # Orca speaks through speech-dispatcher, whose generic output module writes each utterance to a file (a
 # speechd.conf and a module .conf in a private XDG_CONFIG_HOME); it runs under Xvfb with openbox, in a D-Bus
@@ -203,6 +204,27 @@ flat_review() {
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 listen 60
 printf 'start: %s\n' "$said" >>"$work/log.txt"
+heard "日程管理"
+
+say "the note"
+press "into the inner tabs" Tab
+heard "欢迎页"
+press "the note's tab" Right Right Right Right
+heard "便纸条"
+press "into the page" Tab
+spoken_first "便纸条" 1
+heard "新建一个便纸条"
+not_heard "布局面板"
+# The button hides itself; the focus goes on to the note, which is heard by its name once (its text area,
+# inside it, is not heard as a second thing).
+press "新建一个便纸条" space
+heard "文本"
+spoken_first "便纸条" 1
+not_heard "布局面板"
+type_text hi
+press "back to the inner tabs" shift+Tab
+heard "便纸条"
+press "back to the outer tabs" shift+Tab
 heard "日程管理"
 
 say "the tools' tabs"

@@ -110,12 +110,24 @@ void NotePageTest::createShowsAnEmptyNote() {
 
     f.press(NewButton);
 
-    QCOMPARE(log.events, (QStringList{u"hide wbzt"_s, u"show ybzt"_s, u"show Text36"_s, u"empty Text36"_s,
-                                      u"hide qhbzt"_s, u"show qkbzt"_s, u"show bcbzt"_s}));
+    // The box was empty already: it is not emptied again, which a screen reader would take for the text
+    // of the box the focus lands on changing, and stay silent about the note (see the Orca check).
+    QCOMPARE(log.events, (QStringList{u"hide wbzt"_s, u"show ybzt"_s, u"show Text36"_s, u"hide qhbzt"_s,
+                                      u"show qkbzt"_s, u"show bcbzt"_s}));
     QCOMPARE(shownControls(f), NoteShownShown);
     QVERIFY(note(f)->isVisible());
     QVERIFY(note(f)->toPlainText().isEmpty());
     QVERIFY(p.dialogs.shown().isEmpty());
+
+    // Text put into the hidden box (as an assistive tool may) is emptied once the box is shown.
+    p.dialogs.answer(DialogAnswer::Ok);
+    f.press(DeleteButton);
+    note(f)->setPlainText(u"left behind"_s);
+    log.events.clear();
+    f.press(NewButton);
+    QCOMPARE(log.events, (QStringList{u"hide wbzt"_s, u"show ybzt"_s, u"show Text36"_s, u"empty Text36"_s,
+                                      u"hide qhbzt"_s, u"show qkbzt"_s, u"show bcbzt"_s}));
+    QVERIFY(note(f)->toPlainText().isEmpty());
 }
 
 void NotePageTest::deleteAsksThenRemovesTheNote_data() {
