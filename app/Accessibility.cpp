@@ -498,9 +498,37 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whatever handled the reports of changes before this program's handler was installed (Qt's own delivery to
+// the platform's bridge when nothing was).
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
+// Qt reports the keyboard focus that a row of tabs takes as on the row itself (a tab list). A screen reader
+// then says the row, named by its current tab, and the tab after it (Orca 48: "欢迎页 选项卡列表. 欢迎页
+// 选项卡."), or the row alone. The report is made one on the row's current tab, which holds the focus for it.
+void passOnUpdate(QAccessibleEvent *event) {
+    if (event->type() == QAccessible::Focus && event->child() < 0) {
+        if (auto *row = qobject_cast<QTabBar *>(event->object()); row && row->currentIndex() >= 0)
+            event->setChild(row->currentIndex());
+    }
+    if (previousUpdateHandler) {
+        previousUpdateHandler(event);
+        return;
+    }
+    // Qt delivers a report to the platform itself while no handler is installed; whatever is installed now
+    // (this handler, or one installed over it that passes reports on to it) is put back afterwards.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+} // namespace
+
 void installAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        previousUpdateHandler = QAccessible::installUpdateHandler(passOnUpdate);
         return true;
     }();
     (void)installed;

@@ -18,9 +18,10 @@ namespace morvela {
 // between them and the hidden pages are left out); a tab page is a pane named by its tab's caption, spoken on
 // entering it (a page that only holds another tab control is a plain container). Each row of tabs lists its
 // tabs; the current tab of each reads as selected, and a tab reads as focused only while its row has the
-// keyboard focus. A tab that reports itself unavailable (its window is disabled behind a message box) cannot
-// be selected through them. Installs the interfaces that do this; called once, before the window is first
-// queried.
+// keyboard focus (the focus a row takes is reported on its current tab, never on the row). A tab that
+// reports itself unavailable (its window is disabled behind a message box) cannot be selected through them.
+// Installs the interfaces that do this, and the handling of the reports that does it; called once, before the
+// window is first queried.
 // No container is unnamed: a tab control is named by its current tab's caption, the status bar as what it is
 // ("状态栏").
 void installAccessibleInterfaces();

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TabControl.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QStackedWidget>
-#include <QTimer>
 
 namespace morvela {
 
@@ -22,19 +20,6 @@ QSize TabRow::tabSizeHint(int index) const {
     // The control's width shared out evenly; the first tabs take the odd pixels left over.
     const int width = m_rowWidth / tabs + (index < m_rowWidth % tabs ? 1 : 0);
     return {width, TabHeight};
-}
-
-void TabRow::focusInEvent(QFocusEvent *event) {
-    QTabBar::focusInEvent(event);
-    // Qt tells assistive tools of the focus on the row itself once this event is handled; the current
-    // tab's report follows it, so that the tab is where the tools leave the focus.
-    QTimer::singleShot(0, this, [this] {
-        if (!hasFocus() || currentIndex() < 0 || !QAccessible::isActive())
-            return;
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(currentIndex());
-        QAccessible::updateAccessibility(&focus);
-    });
 }
 
 TabControl::TabControl(const QRect &geometry, QWidget *parent) : QTabWidget(parent) {

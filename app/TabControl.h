@@ -17,8 +17,6 @@ public:
 
 protected:
     QSize tabSizeHint(int index) const override;
-    // Assistive tools are told that the focus is on the current tab, which holds it for the row.
-    void focusInEvent(QFocusEvent *event) override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
 private:

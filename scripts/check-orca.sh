@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: runs Morvela under the Orca screen reader and drives it by keyboard only, as such a
 # user does, asserting on what Orca said:   check-orca.sh PROGRAM
-#   - entering each tool page speaks the page's name (its tab's caption) once, and no unnamed pane;
+#   - entering a row of tabs speaks its current tab once (not the row before it); entering each tool page
+#     speaks the page's name (its tab's caption) once, and no unnamed pane;
 #   - every result is spoken with its caption right after its button (the linear system's x and y, the
 #     quadratic's roots, the verb's forms and meaning, the converter's discount, the IP address and computer
 #     name);
@@ -208,7 +209,8 @@ heard "日程管理"
 
 say "the note"
 press "into the inner tabs" Tab
-heard "欢迎页"
+spoken_first "欢迎页" 1
+not_heard "选项卡列表"
 press "the note's tab" Right Right Right Right
 heard "便纸条"
 press "into the page" Tab
@@ -231,7 +233,8 @@ say "the tools' tabs"
 press "to the second outer tab" Right
 heard "实用工具"
 press "into the inner tabs" Tab
-heard "二元一次方程计算器"
+spoken_first "二元一次方程计算器" 1
+not_heard "选项卡列表"
 not_heard "布局面板"
 
 say "the linear system"

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void theSpareResultLabelsAreSilentWhileEmpty();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected_data();
     void oneObjectHoldsTheFocusAndEachCurrentTabIsSelected();
+    void focusOnARowOfTabsIsReportedOnItsCurrentTab();
 
 private:
     std::unique_ptr<WindowFixture> m_f;
@@ -643,6 +644,51 @@ void AccessibleTreeTest::oneObjectHoldsTheFocusAndEachCurrentTabIsSelected() {
     QCOMPARE(currentTabs.size(), 2); // the outer row and the row of the page shown
     for (auto it = currentTabs.cbegin(); it != currentTabs.cend(); ++it)
         QCOMPARE(selectedTabs.value(it.key()), QStringList{it.value()});
+}
+
+namespace {
+
+// What a report is about: "tab" or "row of tabs" and its name, or a control's object name and its name.
+QString about(QAccessibleInterface *iface) {
+    if (!iface)
+        return u"nothing"_s;
+    const QString what = iface->role() == QAccessible::PageTab       ? u"tab"_s
+                         : iface->role() == QAccessible::PageTabList ? u"row of tabs"_s
+                                                                     : controlName(iface);
+    return what + u" "_s + iface->text(QAccessible::Name);
+}
+
+} // namespace
+
+// When the keyboard focus comes to a row of tabs while a screen reader runs, Qt reports it on the row itself
+// (a tab list): a screen reader would say the row, named by its current tab, and then the tab, or the row
+// alone. The program's handling of the reports (the handler Qt hands each report to before the platform's
+// bridge gets it) makes that report one about the row's current tab; a report about a tab, about another
+// control, or of another kind goes on as it is. (Qt makes these reports only while a screen reader runs, so
+// they are handed to the handler here as Qt hands them.)
+void AccessibleTreeTest::focusOnARowOfTabsIsReportedOnItsCurrentTab() {
+    WindowFixture &f = *m_f;
+    QVERIFY(f.selectPage(u"DateQueryPage"_s));
+    const QAccessible::UpdateHandler programs = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(programs);
+    QVERIFY2(programs, "the program handles no reports");
+
+    const auto reportedAs = [programs](QObject *object, int child,
+                                       QAccessible::Event kind = QAccessible::Focus) {
+        QAccessibleEvent report(object, kind);
+        if (child >= 0)
+            report.setChild(child);
+        programs(&report);
+        return about(report.accessibleInterface());
+    };
+    QTabBar *outer = f.find<QTabWidget>("SSTab2")->tabBar();
+    QTabBar *inner = f.find<QTabWidget>("SSTab1")->tabBar();
+    QCOMPARE(reportedAs(outer, -1), u"tab 日程管理"_s);
+    QCOMPARE(reportedAs(inner, -1), u"tab 日期查询"_s);
+    QCOMPARE(reportedAs(inner, 4), u"tab 便纸条"_s); // an arrow key moved to it
+    QWidget *box = f.find("Text1");
+    QCOMPARE(reportedAs(box, -1), about(QAccessible::queryAccessibleInterface(box)));
+    QCOMPARE(reportedAs(inner, -1, QAccessible::NameChanged), u"row of tabs 日期查询"_s);
 }
 
 QTEST_MAIN(AccessibleTreeTest)

@@ -1081,11 +1081,12 @@ void UiAutomationTest::resultsThroughQtInterfaces() {
     QVERIFY2(activateBridge(f.window), "Qt's UI Automation bridge did not become active when a client asked");
     static QStringList announced;
     announced.clear();
-    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
-        if (event->type() == QAccessible::Announcement)
-            announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-    });
-    const auto stop = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+    const QAccessible::UpdateHandler programs =
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::Announcement)
+                announced << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        });
+    const auto stop = qScopeGuard([programs] { QAccessible::installUpdateHandler(programs); });
     for (const Typed &t : typed)
         f.type(t.box, t.text);
     f.press(buttonName);
