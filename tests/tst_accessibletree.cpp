@@ -689,6 +689,8 @@ void AccessibleTreeTest::focusOnARowOfTabsIsReportedOnItsCurrentTab() {
     QWidget *box = f.find("Text1");
     QCOMPARE(reportedAs(box, -1), about(QAccessible::queryAccessibleInterface(box)));
     QCOMPARE(reportedAs(inner, -1, QAccessible::NameChanged), u"row of tabs 日期查询"_s);
+    // Still in place for the reports that follow.
+    QVERIFY(QAccessible::installUpdateHandler(programs) == programs);
 }
 
 QTEST_MAIN(AccessibleTreeTest)
